@@ -1,0 +1,5 @@
+#pragma once
+
+#define IDS_NO_DATA_SOURCE 32785
+#define IDS_DATA_SOURCE 32801
+#define IDS_DATE_DISPLAY_PATTERN 32815
