@@ -42,7 +42,8 @@ private:
 };
 
 // Throws an Exception whose text names the caller's line.
-[[noreturn]] inline void RaiseOrqError(std::wstring_view message, ErrorCode code, int line = __builtin_LINE()) {
+[[noreturn]] inline void RaiseOrqError(std::wstring_view message, ErrorCode code,
+                                       int line = __builtin_LINE()) {
     vek::String text(L"(" + std::to_wstring(line) + L"): ");
     text += message;
     throw Exception(static_cast<long>(code), std::move(text));

@@ -48,7 +48,8 @@ void UnloadDelayLoadedDlls() noexcept;
 template <class Function>
 class LazyEntryPoint {
 public:
-    constexpr LazyEntryPoint(LazyLibrary& library, const char* name) noexcept : library_(library), name_(name) {}
+    constexpr LazyEntryPoint(LazyLibrary& library, const char* name) noexcept
+        : library_(library), name_(name) {}
 
     template <class... Arguments>
     decltype(auto) operator()(Arguments&&... arguments) {
