@@ -1,0 +1,26 @@
+# Fails when a file under SOURCE_DIR includes a folder that it must not know.
+cmake_minimum_required(VERSION 3.25)
+
+# Each folder, with those that it may include beside itself.
+set(may_include_hv "")
+set(may_include_kit "")
+set(may_include_binding hv kit)
+set(may_include_product ${may_include_binding} binding)
+set(may_include_data ${may_include_product} product)
+set(may_include_browser ${may_include_data} data)
+set(may_include_controls ${may_include_browser} browser)
+set(may_include_api ${may_include_controls} controls)
+set(may_include_resources ${may_include_api} api)
+set(may_include_standins ${may_include_resources} resources)
+
+file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.rc)
+foreach(file ${files})
+    string(REGEX MATCH "^[^/]+" folder ${file})
+    file(STRINGS ${SOURCE_DIR}/${file} includes REGEX "^#include \"[^/\"]+/")
+    foreach(include ${includes})
+        string(REGEX REPLACE "^#include \"([^/]+)/.*" "\\1" included "${include}")
+        if(NOT included STREQUAL folder AND NOT included IN_LIST may_include_${folder})
+            message(SEND_ERROR "${file}: ${folder}/ must not include ${included}/")
+        endif()
+    endforeach()
+endforeach()
