@@ -1,0 +1,246 @@
+#include "kit/ui/List.h"
+
+namespace kit {
+namespace {
+
+constexpr int kStateImageShift = 12;
+constexpr size_t kUsualTextLength = 128;
+
+// The control's structures have one text field for both directions.
+wchar_t* InputText(const std::wstring& text) {
+    return const_cast<wchar_t*>(text.c_str());
+}
+
+}  // namespace
+
+bool List::Create(HWND parent, const RECT& rect, UINT id, DWORD style, DWORD listStyle) {
+    constexpr DWORD kStyle =
+        WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | LVS_REPORT | LVS_SHAREIMAGELISTS;
+    listStyle_ = listStyle | LVS_EX_DOUBLEBUFFER;
+    return Window::Create(
+        {.parent = parent, .className = WC_LISTVIEWW, .style = kStyle | style, .rect = rect, .id = id});
+}
+
+bool List::OnCreate() {
+    Send(LVM_SETEXTENDEDLISTVIEWSTYLE, listStyle_, static_cast<LPARAM>(listStyle_));
+    if (smallImages_) SetSmallImages(smallImages_);
+    if (stateImages_) SetStateImages(stateImages_);
+    return true;
+}
+
+void List::SetSingleSelection(bool single) const {
+    if (!Handle()) return;
+    const LONG style = GetWindowLongW(Handle(), GWL_STYLE);
+    const LONG wanted = single ? style | LVS_SINGLESEL : style & ~LVS_SINGLESEL;
+    if (wanted != style) SetWindowLongW(Handle(), GWL_STYLE, wanted);
+}
+
+HWND List::Header() const {
+    return reinterpret_cast<HWND>(Send(LVM_GETHEADER));
+}
+
+void List::SetSmallImages(HIMAGELIST images) {
+    smallImages_ = images;
+    Send(LVM_SETIMAGELIST, LVSIL_SMALL, images);
+    // Not every version of the control passes them on to its header.
+    if (HWND header = Header()) SendMessageW(header, HDM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images));
+}
+
+void List::SetStateImages(HIMAGELIST images) {
+    stateImages_ = images;
+    Send(LVM_SETIMAGELIST, LVSIL_STATE, images);
+}
+
+int List::ColumnCount() const {
+    HWND header = Header();
+    return header ? static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0)) : 0;
+}
+
+void List::AddColumn(const Column& column) const {
+    const int position = ColumnCount();
+    LVCOLUMNW added = {};
+    added.mask = LVCF_FMT | LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
+    added.cx = column.width;
+    added.pszText = InputText(column.title);
+    added.iSubItem = position;
+    if (column.image != kNone) {
+        added.mask |= LVCF_IMAGE;
+        added.fmt = LVCFMT_IMAGE | LVCFMT_BITMAP_ON_RIGHT;
+        added.iImage = column.image;
+    }
+    Send(LVM_INSERTCOLUMNW, position, &added);
+}
+
+void List::DeleteColumn(int column) const {
+    Send(LVM_DELETECOLUMN, column);
+}
+
+void List::DeleteAllColumns() const {
+    for (int column = ColumnCount() - 1; column >= 0; --column) DeleteColumn(column);
+}
+
+void List::SetColumnTitle(int column, const std::wstring& title) const {
+    LVCOLUMNW changed = {};
+    changed.mask = LVCF_TEXT;
+    changed.pszText = InputText(title);
+    Send(LVM_SETCOLUMNW, column, &changed);
+}
+
+int List::ColumnWidth(int column) const {
+    return static_cast<int>(Send(LVM_GETCOLUMNWIDTH, column));
+}
+
+void List::SetColumnWidth(int column, int width) const {
+    Send(LVM_SETCOLUMNWIDTH, column, static_cast<LPARAM>(width));
+}
+
+std::vector<int> List::ColumnOrder() const {
+    std::vector<int> order(static_cast<size_t>(ColumnCount()));
+    if (!order.empty()) Send(LVM_GETCOLUMNORDERARRAY, order.size(), order.data());
+    return order;
+}
+
+void List::SetColumnOrder(std::span<const int> order) const {
+    Send(LVM_SETCOLUMNORDERARRAY, order.size(), order.data());
+    Invalidate();
+}
+
+int List::RowCount() const {
+    return static_cast<int>(Send(LVM_GETITEMCOUNT));
+}
+
+void List::SetRowCount(int count) const {
+    Send(LVM_SETITEMCOUNT, count, LVSICF_NOSCROLL);
+    Invalidate();
+}
+
+int List::AddRow(const Row& row) const {
+    if (!Handle()) return kNone;
+    LVITEMW item = {};
+    item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_STATE | LVIF_INDENT | LVIF_PARAM;
+    item.iItem = RowCount();
+    item.pszText = InputText(row.text);
+    item.iImage = row.image == kNone ? I_IMAGENONE : row.image;
+    item.state = INDEXTOSTATEIMAGEMASK(row.stateImage);
+    item.stateMask = LVIS_STATEIMAGEMASK;
+    item.iIndent = row.indent;
+    item.lParam = row.data;
+    return static_cast<int>(Send(LVM_INSERTITEMW, 0, &item));
+}
+
+void List::DeleteAllRows() const {
+    Send(LVM_DELETEALLITEMS);
+}
+
+std::wstring List::CellText(int row, int column) const {
+    for (std::wstring text(kUsualTextLength, L'\0');; text.resize(text.size() * 2)) {
+        LVITEMW item = {};
+        item.iSubItem = column;
+        item.pszText = text.data();
+        item.cchTextMax = static_cast<int>(text.size());
+        const auto length = static_cast<size_t>(Send(LVM_GETITEMTEXTW, row, &item));
+        if (length + 1 < text.size()) return text.substr(0, length);
+    }
+}
+
+void List::SetCellText(int row, int column, const std::wstring& text) const {
+    LVITEMW item = {};
+    item.iSubItem = column;
+    item.pszText = InputText(text);
+    Send(LVM_SETITEMTEXTW, row, &item);
+}
+
+LVITEMW List::QueryRow(int row, UINT mask) const {
+    LVITEMW item = {};
+    item.mask = mask;
+    item.iItem = row;
+    item.stateMask = LVIS_STATEIMAGEMASK;
+    Send(LVM_GETITEMW, 0, &item);
+    return item;
+}
+
+LPARAM List::RowData(int row) const {
+    return QueryRow(row, LVIF_PARAM).lParam;
+}
+
+int List::StateImage(int row) const {
+    return static_cast<int>((QueryRow(row, LVIF_STATE).state & LVIS_STATEIMAGEMASK) >> kStateImageShift);
+}
+
+void List::SetStateImage(int row, int stateImage) const {
+    SetRowState(row, INDEXTOSTATEIMAGEMASK(stateImage), LVIS_STATEIMAGEMASK);
+}
+
+int List::Image(int row) const {
+    const int image = QueryRow(row, LVIF_IMAGE).iImage;
+    return image < 0 ? kNone : image;
+}
+
+void List::SetRowState(int row, UINT state, UINT mask) const {
+    LVITEMW item = {};
+    item.state = state;
+    item.stateMask = mask;
+    Send(LVM_SETITEMSTATE, row, &item);
+}
+
+bool List::IsSelected(int row) const {
+    return Send(LVM_GETITEMSTATE, row, LVIS_SELECTED) != 0;
+}
+
+int List::FirstSelectedRow() const {
+    return Handle() ? static_cast<int>(Send(LVM_GETNEXTITEM, kNone, LVNI_SELECTED)) : kNone;
+}
+
+std::vector<int> List::SelectedRows() const {
+    const auto count = static_cast<size_t>(Send(LVM_GETSELECTEDCOUNT));
+    std::vector<int> rows;
+    for (int row = kNone; rows.size() < count;) {
+        row = static_cast<int>(Send(LVM_GETNEXTITEM, row, LVNI_SELECTED));
+        if (row == kNone) break;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+int List::FocusedRow() const {
+    return Handle() ? static_cast<int>(Send(LVM_GETNEXTITEM, kNone, LVNI_FOCUSED)) : kNone;
+}
+
+void List::SetFocusedRow(int row) const {
+    SetRowState(row, row == kNone ? 0 : LVIS_FOCUSED, LVIS_FOCUSED);
+    Send(LVM_SETSELECTIONMARK, 0, static_cast<LPARAM>(row));
+}
+
+bool List::EnsureVisible(int row) const {
+    return Send(LVM_ENSUREVISIBLE, row, FALSE) != 0;
+}
+
+List::Hit List::HitTest(POINT point) const {
+    LVHITTESTINFO test = {};
+    test.pt = point;
+    test.iItem = kNone;
+    Send(LVM_SUBITEMHITTEST, 0, &test);
+    // The control also answers for rows that it does not have.
+    if (test.iItem < 0 || test.iItem >= RowCount() || test.iSubItem < 0) return {.flags = test.flags};
+    return {test.iItem, test.iSubItem, test.flags};
+}
+
+RECT List::RowRect(int row, int part) const {
+    RECT rect = {part, 0, 0, 0};
+    return Send(LVM_GETITEMRECT, row, &rect) ? rect : RECT{};
+}
+
+// The control's own answer for column 0 is the whole row.
+RECT List::CellRect(int row, int column) const {
+    const RECT bounds = RowRect(row);
+    RECT heading = {};
+    if (HWND header = Header())
+        SendMessageW(header, HDM_GETITEMRECT, column, reinterpret_cast<LPARAM>(&heading));
+    return {bounds.left + heading.left, bounds.top, bounds.left + heading.right, bounds.bottom};
+}
+
+int List::TextWidth(const std::wstring& text) const {
+    return static_cast<int>(Send(LVM_GETSTRINGWIDTHW, 0, text.c_str()));
+}
+
+}  // namespace kit
