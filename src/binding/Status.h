@@ -35,7 +35,7 @@ std::invoke_result_t<Body&> CallWithStatus(const void* object, long* status, Bod
     });
 }
 
-// A string result, which the host deletes. For use inside CallWithStatus: raises when memory is short.
-hv::vek::String* CopyString(const hv::vek::String& text);
+// A string result, which the host deletes. When memory is short it is null, and the status says so.
+hv::vek::String* CopyString(const hv::vek::String& text, long* status) noexcept;
 
 }  // namespace gorq

@@ -1,0 +1,7 @@
+#include "binding/ProductCore.h"
+
+namespace gorq {
+
+constinit LazyLibrary productCoreLibrary("orq.dll");
+
+}  // namespace gorq
