@@ -20,7 +20,8 @@ inline std::wstring TextOf(BSTR text) {
 class Bstr {
 public:
     Bstr() = default;
-    explicit Bstr(std::wstring_view text) : text_(SysAllocStringLen(text.data(), static_cast<UINT>(text.size()))) {
+    explicit Bstr(std::wstring_view text)
+        : text_(SysAllocStringLen(text.data(), static_cast<UINT>(text.size()))) {
         if (!text_) throw std::bad_alloc();
     }
     Bstr(Bstr&& other) noexcept : text_(other.Detach()) {}

@@ -52,15 +52,25 @@ public:
 template <class T>
 T ValueOf(const VARIANT& value) = delete;
 
-template <> bool ValueOf(const VARIANT& value);
-template <> short ValueOf(const VARIANT& value);
-template <> int ValueOf(const VARIANT& value);
-template <> long ValueOf(const VARIANT& value);
-template <> unsigned long ValueOf(const VARIANT& value);
-template <> long long ValueOf(const VARIANT& value);
-template <> std::wstring ValueOf(const VARIANT& value);
-template <> ComPtr<IUnknown> ValueOf(const VARIANT& value);
-template <> ComPtr<IDispatch> ValueOf(const VARIANT& value);
-template <> Variant ValueOf(const VARIANT& value);
+template <>
+bool ValueOf(const VARIANT& value);
+template <>
+short ValueOf(const VARIANT& value);
+template <>
+int ValueOf(const VARIANT& value);
+template <>
+long ValueOf(const VARIANT& value);
+template <>
+unsigned long ValueOf(const VARIANT& value);
+template <>
+long long ValueOf(const VARIANT& value);
+template <>
+std::wstring ValueOf(const VARIANT& value);
+template <>
+ComPtr<IUnknown> ValueOf(const VARIANT& value);
+template <>
+ComPtr<IDispatch> ValueOf(const VARIANT& value);
+template <>
+Variant ValueOf(const VARIANT& value);
 
 }  // namespace kit
