@@ -11,14 +11,19 @@
 #include "data/access/QueryResults.h"
 
 namespace hv::orq {
-class IStore;
+struct IStore;
 }
+
+namespace Quellbase {
+class ToAsamGen;
+struct ToAttributeDa;
+}  // namespace Quellbase
 
 namespace gorq {
 
 class FilterSnapshot;
-class NameMapping;
 class ToSource;
+struct LoadedConfiguration;
 
 // The browser's one way into a store: entities, instances, attributes, display texts and entity filters.
 // The browser window owns it. Names go in and come out in display form, that is as ASAM names while the
@@ -45,6 +50,8 @@ public:
     void Refresh();
 
     Quellbase::ToStructureDa* GetStructure() const { return structure_; }
+    // Changes whenever a store is opened or closed; entities and instances kept under another are invalid.
+    unsigned GetStoreSerial() const { return storeSerial_; }
     bool IsCaseSensitive() const;
     void SetAsamNames(bool on);
 
@@ -128,17 +135,20 @@ public:
     Result LoadSaveFilters(bool load);
     // A snapshot can be restored for as long as its store is open.
     FilterSnapshot SnapshotFilters() const;
-    void RestoreFilters(const FilterSnapshot& snapshot);
     // Removes the filter of every entity.
     void RemoveFilter();
 
 private:
+    const Quellbase::ToAttributeDa* FindAttribute(Entity* entity, const String& name) const;
+    std::vector<InstanceEntry> MakeEntries(const std::vector<Instance*>& instances) const;
+
     String name_;
     String filterFile_;
-    std::shared_ptr<ToSource> source_;               // Shared with the configurations loaded through it.
-    Quellbase::ToStructureDa* structure_ = nullptr;  // Belongs to the source.
-    std::unique_ptr<NameMapping> names_;
+    std::unique_ptr<ToSource> source_;
+    Quellbase::ToStructureDa* structure_ = nullptr;    // Belongs to the source.
+    std::unique_ptr<Quellbase::ToAsamGen> converter_;  // Only while ASAM names are on.
     bool filterInstanceLists_ = false;
+    unsigned storeSerial_ = 0;
 };
 
 }  // namespace gorq

@@ -1,8 +1,6 @@
 // The records that the data access answers its queries with.
 #pragma once
 
-#include <functional>
-#include <memory>
 #include <vector>
 
 #include "data/Result.h"
@@ -45,14 +43,5 @@ struct ReferenceEntry {
 enum class Aggregation { Unknown = -1, Scalar = 0, Sequence = 1, Matrix = 2 };
 
 enum class SourceFamily { None = 0, Asam = 1, Files = 2 };
-
-// A configuration structure that goes back to whoever loaded it, whichever store is open by then.
-using ConfigurationPtr =
-    std::unique_ptr<Quellbase::ToStructureDa, std::function<void(Quellbase::ToStructureDa*)>>;
-
-struct LoadedConfiguration {
-    Result result = Result::Ok;
-    ConfigurationPtr structure;  // Null unless the result is Ok.
-};
 
 }  // namespace gorq

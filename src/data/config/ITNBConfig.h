@@ -18,6 +18,9 @@ namespace gorq {
 class AttribSelNode;
 class CDataBaseIF;
 
+// The mark or select type that lets nothing be marked or selected.
+inline constexpr wchar_t kNoEntityType[] = L"_NO";
+
 // How many children are shown per level.
 struct MaxData {
     bool active = true;
@@ -84,19 +87,21 @@ public:
     virtual int GetBrowseMetaIcon(Element* element) const = 0;
     virtual int GetEntityIcon(Entity* entity) const = 0;
 
-    // Elements and entities. The first of the operations that are not const relates them to each other.
+    // Elements and entities
 
     // The entities that the browser shows.
-    virtual std::vector<Entity*> GetBrowseEntities() = 0;
+    virtual std::vector<Entity*> GetBrowseEntities() const = 0;
     // The entities offered for filters and searches.
-    virtual std::vector<Entity*> GetFilterEntities() = 0;
-    virtual Element* GetSelectElement() = 0;
-    virtual Entity* GetSelectEntity() = 0;
+    virtual std::vector<Entity*> GetFilterEntities() const = 0;
+    virtual Element* GetSelectElement() const = 0;
+    virtual Entity* GetSelectEntity() const = 0;
     virtual Entity* GetEntityOfElement(Element* element) const = 0;
+    // Any one of the elements that reach the entity.
+    virtual Element* GetElementOfEntity(Entity* entity) const = 0;
     // The element before this one on the way from its root element to the select element.
     virtual Element* GetParentInSelectPath(Element* element) const = 0;
     // The attributes that the instance lists can show; null without a select entity.
-    virtual std::unique_ptr<AttribSelNode> BuildAttributeTree() = 0;
+    virtual std::unique_ptr<AttribSelNode> BuildAttributeTree() const = 0;
 
     // Selecting and marking
 
