@@ -1,0 +1,174 @@
+#include "browser/lists/CQuorbelList.h"
+
+#include <utility>
+
+#include "browser/lists/AttributeCells.h"
+#include "browser/lists/CListController.h"
+#include "browser/lists/ResourceIds.h"
+#include "browser/menu/CMenuPointsCore.h"
+#include "browser/model/BrowserModel.h"
+#include "data/access/CDataBaseIF.h"
+#include "data/config/ITNBConfig.h"
+#include "data/text/AttribSelTree.h"
+#include "kit/ui/Geometry.h"
+#include "kit/ui/KeyState.h"
+#include "kit/ui/Module.h"
+
+namespace gorq {
+
+CQuorbelList::CQuorbelList(CListController& controller, Component listType)
+    : controller_(controller), listType_(listType), tree_(std::make_shared<AttribSelTree>()) {
+    ToListCtrl::SetColumns({ListColumn{}});
+}
+
+CQuorbelList::~CQuorbelList() {
+    Destroy();
+}
+
+bool CQuorbelList::Create(HWND parent, UINT id) {
+    return CreateList(parent, {}, id, LVS_EX_HEADERDRAGDROP);
+}
+
+BrowserModel& CQuorbelList::Model() const {
+    return controller_.Model();
+}
+
+NodeId CQuorbelList::NodeAt(int row) const {
+    const auto found = Rows().At(row);
+    return found ? NodeId{found->key} : NodeId::None;
+}
+
+void CQuorbelList::AddInstances(std::span<const ItemDescriptor> items) {
+    for (const ItemDescriptor& item : items) AppendRow({static_cast<RowKey>(item.node), item.icon});
+}
+
+void CQuorbelList::RemoveItems(std::span<const NodeId> nodes) {
+    for (const NodeId node : nodes) RemoveRow(static_cast<RowKey>(node));
+}
+
+std::vector<std::wstring> CQuorbelList::CellTexts(int column, std::span<const RowKey> rows) const {
+    std::vector<std::wstring> labels;
+    std::vector<Quellbase::ToInstDa*> instances;
+    for (const RowKey row : rows) {
+        const BrowserNode* node = Model().FindNode(NodeId{row});
+        if (column == 0) {
+            labels.push_back(node ? node->name : std::wstring());
+        } else {
+            instances.push_back(node ? node->instance : nullptr);
+        }
+    }
+    if (column == 0) return labels;
+    return AttributeCells(Model().GetDataBase(), ColumnAt(column).path, std::move(instances));
+}
+
+int CQuorbelList::StateImageOf(RowKey row) const {
+    const BrowserNode* node = Model().FindNode(NodeId{row});
+    return node && node->markable ? static_cast<int>(node->markState) + 1 : 0;
+}
+
+std::wstring CQuorbelList::GetCaption() const {
+    const ITNBConfig& config = Model().GetConfig();
+    return listType_ == Component::AttributeList ? config.GetAttributeListCaption()
+                                                 : config.GetSearchListCaption();
+}
+
+void CQuorbelList::InitColumns() {
+    pendingWidths_.reset();
+    ToListCtrl::SetColumns({ListColumn{.title = GetCaption()}});
+}
+
+void CQuorbelList::SetAttributeTree(std::unique_ptr<AttribSelNode> root, bool keepSelection) {
+    auto tree = std::make_shared<AttribSelTree>();
+    tree->SetRoot(std::move(root));
+    if (keepSelection) {
+        tree->ClearSelection();
+        tree->SelectPaths(tree_->GetSelectedPaths());
+    }
+    tree_ = std::move(tree);
+    ToListCtrl::SetColumns(ColumnsOfSelection(Columns(), *tree_));
+}
+
+ColumnSettings CQuorbelList::GetColumns() {
+    if (!pendingWidths_) return SettingsOf(Columns(), width_);
+    // At this width pixels are thousandths, so the waiting widths come back as they were given.
+    constexpr int kNominalWidth = 1000;
+    ListColumns columns = Columns();
+    ApplyWidths(columns, *pendingWidths_, kNominalWidth);
+    return SettingsOf(columns, kNominalWidth);
+}
+
+void CQuorbelList::SetColumns(const ColumnSettings& settings) {
+    tree_->ClearSelection();
+    tree_->SelectPaths(settings.names);
+    ListColumns columns = ColumnsOfSelection(Columns(), *tree_);
+    ArrangeColumns(columns, settings.names, *tree_);
+    ToListCtrl::SetColumns(std::move(columns));
+    pendingWidths_ = settings;
+    ApplyPendingWidths();
+}
+
+void CQuorbelList::ApplyPendingWidths() {
+    if (!pendingWidths_ || width_ == 0) return;
+    ListColumns columns = Columns();
+    ApplyWidths(columns, *pendingWidths_, width_);
+    pendingWidths_.reset();
+    ToListCtrl::SetColumns(std::move(columns));
+}
+
+void CQuorbelList::OnSize(int /*width*/, int /*height*/) {
+    if (const int width = kit::Width(ScreenRect())) width_ = width;
+    ApplyPendingWidths();
+}
+
+LRESULT CQuorbelList::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    const bool leftButton = message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK;
+    if (leftButton || message == WM_KEYDOWN) SetSingleSelection(!Model().GetConfig().IsMultipleSelection());
+    if (leftButton && OnButtonDown(kit::PointFromParam(lParam))) return 0;
+    if (message == WM_KEYDOWN) OnKeyDown(wParam);
+    return ToListCtrl::HandleMessage(message, wParam, lParam);
+}
+
+// The control does not get a click on a mark box, as it would change the selection that the click is for.
+bool CQuorbelList::OnButtonDown(POINT point) {
+    const Hit hit = HitTest(point);
+    if (!hit.OnStateImage() || StateImage(hit.row) == 0) return false;
+    Focus();
+    ToggleMark(hit.row);
+    return true;
+}
+
+void CQuorbelList::OnKeyDown(WPARAM key) {
+    const int row = FirstSelectedRow();
+    if (row == kNone) return;
+    const NodeId node = NodeAt(row);
+    if (key == VK_SPACE) ToggleMark(row);
+    Model().Owner().NotifyKeyPressed(node, static_cast<short>(key), kit::GetKeyStateMask(), listType_);
+}
+
+// A selected row takes all selected rows with it.
+void CQuorbelList::ToggleMark(int row) {
+    const BrowserNode* node = Model().FindNode(NodeAt(row));
+    if (!node) return;
+    std::vector<NodeId> nodes;
+    for (const int affected : IsSelected(row) ? SelectedRows() : std::vector{row})
+        nodes.push_back(NodeAt(affected));
+    Model().SetMarkState(nodes, node->IsMarked() ? MarkState::Unmarked : MarkState::Marked);
+}
+
+void CQuorbelList::OnRowFocused(RowKey row, int keyState) {
+    Model().NotifySelection(NodeId{row}, keyState, listType_);
+}
+
+void CQuorbelList::OnContextMenu(std::optional<RowKey> row, POINT position) {
+    const NodeId node = row ? NodeId{*row} : NodeId::None;
+    CMenuPointsCore points;
+    if (Model().GetConfig().GetSelectType() != kNoEntityType) {
+        points.AddPoint(kit::LoadText(IDS_ATTRIBUTES), ID_LIST_ATTRIBUTES)
+            ->SetEnabled(Model().GetDataBase().GetStructure() != nullptr);
+    }
+    if (!controller_.BuildContextMenu(points, node, listType_)) return;
+    if (const auto chosen = points.Track(Handle(), position))
+        controller_.OnMenuCommand(*chosen, node, listType_);
+}
+
+}  // namespace gorq

@@ -1,0 +1,109 @@
+#include "browser/lists/RowSort.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cwchar>
+#include <cwctype>
+#include <tuple>
+
+#include "data/access/CDateTimeFormatter.h"
+#include "data/access/ValueText.h"
+#include "hv/vek/Timestamp.h"
+
+namespace gorq {
+namespace {
+
+enum class Presence { Empty, NoValue, Value };
+
+// A long double tells all 64-bit integers apart, which a double does not.
+struct SortKey {
+    Presence presence = Presence::Value;
+    long double number = 0;
+    std::wstring text;
+
+    bool operator==(const SortKey&) const = default;
+    bool operator<(const SortKey& other) const {
+        return std::tie(presence, number, text) < std::tie(other.presence, other.number, other.text);
+    }
+};
+
+// Neighbouring rows that no column has told apart so far.
+using Tie = std::span<RowKey>;
+
+void Trim(std::wstring& text) {
+    const auto isSpace = [](wchar_t c) { return std::iswspace(c) != 0; };
+    text.erase(std::find_if_not(text.rbegin(), text.rend(), isSpace).base(), text.end());
+    text.erase(text.begin(), std::find_if_not(text.begin(), text.end(), isSpace));
+}
+
+long double ReadTime(const std::wstring& text) {
+    return hv::vek::Timestamp(CDateTimeFormatter::ForDisplay().ParseDateTimeByPattern(text)).GetSeconds();
+}
+
+// Not-a-number has no place in any order, so it counts as 0 like other letters.
+long double ReadNumber(const std::wstring& text) {
+    const long double number = std::wcstold(text.c_str(), nullptr);
+    return std::isnan(number) ? 0 : number;
+}
+
+SortKey MakeKey(std::wstring text, ValueType type) {
+    Trim(text);
+    if (text.empty()) return {.presence = Presence::Empty};
+    if (text == kNoValue) return {.presence = Presence::NoValue};
+    if (type == ValueType::Time) return {.number = ReadTime(text)};
+    if (type != ValueType::String && type != ValueType::Reference) return {.number = ReadNumber(text)};
+    CharLowerBuffW(text.data(), static_cast<DWORD>(text.size()));
+    return {.text = std::move(text)};
+}
+
+// Orders the rows of a tie by their texts and adds the ties that remain.
+void Break(Tie tie, std::span<std::wstring> texts, ValueType type, bool descending,
+           std::vector<Tie>& remaining) {
+    struct Entry {
+        const SortKey* key;
+        RowKey row;
+    };
+    std::vector<SortKey> keys(tie.size());
+    std::vector<Entry> entries(tie.size());
+    for (size_t i = 0; i < tie.size(); ++i) {
+        keys[i] = MakeKey(std::move(texts[i]), type);
+        entries[i] = {&keys[i], tie[i]};
+    }
+    std::stable_sort(entries.begin(), entries.end(), [descending](const Entry& a, const Entry& b) {
+        return descending ? *b.key < *a.key : *a.key < *b.key;
+    });
+    for (size_t first = 0, end = 0; first < tie.size(); first = end) {
+        for (; end < tie.size() && *entries[end].key == *entries[first].key; ++end)
+            tie[end] = entries[end].row;
+        if (end - first > 1) remaining.push_back(tie.subspan(first, end - first));
+    }
+}
+
+}  // namespace
+
+void SortRows(std::span<RowKey> rows, const ListColumns& columns, int column, bool descending,
+              const CellSource& cells) {
+    const std::vector<int> order = DisplayOrder(columns);
+    std::vector<Tie> ties = {rows};
+    for (auto next = std::find(order.begin(), order.end(), column); next != order.end() && !ties.empty();
+         ++next) {
+        const ValueType type = columns[*next].type;
+        if (type == ValueType::None || type == ValueType::Blob) continue;
+
+        std::vector<RowKey> tied;
+        for (const Tie tie : ties) tied.insert(tied.end(), tie.begin(), tie.end());
+        std::vector<std::wstring> texts = cells(*next, tied);
+
+        std::vector<Tie> remaining;
+        std::span<std::wstring> unused = texts;
+        for (const Tie tie : ties) {
+            Break(tie, unused.first(tie.size()), type, descending, remaining);
+            unused = unused.subspan(tie.size());
+        }
+        ties = std::move(remaining);
+    }
+}
+
+}  // namespace gorq

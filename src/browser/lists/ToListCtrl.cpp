@@ -1,0 +1,248 @@
+#include "browser/lists/ToListCtrl.h"
+
+#include <shlwapi.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "browser/lists/RowSort.h"
+#include "kit/ui/Geometry.h"
+#include "kit/ui/KeyState.h"
+#include "kit/ui/RedrawLock.h"
+#include "kit/ui/WaitCursor.h"
+
+namespace gorq {
+namespace {
+
+class Nesting {
+public:
+    explicit Nesting(int& depth) : depth_(++depth) {}
+    ~Nesting() { --depth_; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+
+private:
+    int& depth_;
+};
+
+}  // namespace
+
+bool ToListCtrl::CreateList(HWND parent, const RECT& rect, UINT id, DWORD listStyle) {
+    return Create(parent, rect, id, LVS_OWNERDATA, listStyle);
+}
+
+bool ToListCtrl::OnCreate() {
+    List::OnCreate();
+    Send(LVM_SETCALLBACKMASK, LVIS_STATEIMAGEMASK);
+    ShowColumns();
+    Repaint();
+    return true;
+}
+
+void ToListCtrl::OnDestroy() {
+    Columns();
+    ParkSelection();
+}
+
+const ListColumns& ToListCtrl::Columns() {
+    const std::vector<int> order = ColumnOrder();
+    if (order.size() != columns_.size()) return columns_;
+    int rank = 0;
+    for (const int column : order) {
+        columns_.at(column).rank = rank++;
+        columns_.at(column).width = ColumnWidth(column);
+    }
+    return columns_;
+}
+
+void ToListCtrl::SetColumns(ListColumns columns) {
+    columns_ = std::move(columns);
+    ShowColumns();
+}
+
+void ToListCtrl::SetHeading(int column, const std::wstring& title) {
+    columns_.at(column).title = title;
+    SetColumnTitle(column, title);
+}
+
+void ToListCtrl::ShowColumns() const {
+    if (!Handle()) return;
+    const kit::RedrawLock lock(Handle());
+    DeleteAllColumns();
+    for (const ListColumn& column : columns_) AddColumn({column.title, column.width, column.image});
+    SetColumnOrder(DisplayOrder(columns_));
+}
+
+void ToListCtrl::AppendRow(ListRows::Row row) {
+    rows_.Append(row);
+    Repaint();
+}
+
+void ToListCtrl::RemoveRow(RowKey key) {
+    ParkSelection();
+    rows_.Remove(key);
+    if (reportedRow_ == key) reportedRow_.reset();
+    Repaint();
+}
+
+void ToListCtrl::RemoveAllRows() {
+    rows_ = {};
+    DeselectAll();
+}
+
+void ToListCtrl::DeselectAll() {
+    rows_.SetSelection({}, kNone);
+    selectionParked_ = true;
+    reportedRow_.reset();
+    Repaint();
+}
+
+void ToListCtrl::SortItems(int column, bool descending) {
+    const kit::WaitCursor wait;
+    std::vector<RowKey> keys = rows_.Keys();
+    SortRows(keys, Columns(), column, descending,
+             [this](int source, std::span<const RowKey> rows) { return CellTexts(source, rows); });
+    ParkSelection();
+    rows_.Reorder(keys);
+    Repaint();
+}
+
+void ToListCtrl::Repaint() {
+    if (!std::exchange(behind_, true)) Invalidate();
+}
+
+void ToListCtrl::ParkSelection() {
+    if (selectionParked_) return;
+    rows_.SetSelection(SelectedRows(), FocusedRow());
+    selectionParked_ = true;
+}
+
+void ToListCtrl::CatchUp() {
+    behind_ = false;
+    if (selectionParked_) SetRowState(kAllRows, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    SetRowCount(rows_.Count());
+    if (selectionParked_) RestoreSelection();
+    selectionParked_ = false;
+}
+
+void ToListCtrl::RestoreSelection() const {
+    const std::vector<int> selected = rows_.SelectedPositions();
+    if (selected.size() > 1 && std::ssize(selected) == rows_.Count()) {
+        Select(kAllRows);
+    } else {
+        for (const int position : selected) Select(position);
+    }
+    SetFocusedRow(rows_.FocusedPosition());
+}
+
+std::optional<RowKey> ToListCtrl::KeyAt(int position) const {
+    const auto row = rows_.At(position);
+    return row ? std::optional(row->key) : std::nullopt;
+}
+
+LRESULT ToListCtrl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    {
+        const Nesting nesting(messageDepth_);
+        if (behind_) CatchUp();
+        if (message == WM_CONTEXTMENU) {
+            POINT position = kit::PointFromParam(lParam);
+            const std::optional<RowKey> row = KeyAt(GetContextMenuPoint(position));
+            deferred_.emplace_back([this, row, position] { OnContextMenu(row, position); });
+        } else {
+            result = List::HandleMessage(message, wParam, lParam);
+        }
+    }
+    if (messageDepth_ == 0) RunDeferred();
+    return result;
+}
+
+void ToListCtrl::RunDeferred() {
+    for (const auto& call : std::exchange(deferred_, {})) {
+        if (Handle()) call();
+    }
+}
+
+// The menu key comes with (-1, -1); its menu opens below the row that was selected last.
+int ToListCtrl::GetContextMenuPoint(POINT& position) const {
+    if (position.x != -1 || position.y != -1) {
+        const POINT point = kit::MapPoint(nullptr, Handle(), position);
+        RECT header = {};
+        GetWindowRect(Header(), &header);
+        return PtInRect(&header, position) ? kNone : HitTest(point).row;
+    }
+    const int row = FocusedRow();
+    if (row == kNone || !IsSelected(row)) {
+        GetCursorPos(&position);
+        return kNone;
+    }
+    EnsureVisible(row);
+    const RECT label = RowRect(row, LVIR_LABEL);
+    position = kit::MapPoint(Handle(), nullptr, {label.left, label.bottom});
+    return row;
+}
+
+std::optional<LRESULT> ToListCtrl::OnReflectedNotify(NMHDR& header) {
+    switch (header.code) {
+        case LVN_GETDISPINFOW:
+            DescribeCell(reinterpret_cast<NMLVDISPINFOW&>(header).item);
+            return 0;
+        case LVN_ODFINDITEMW:
+            return FindLabel(reinterpret_cast<NMLVFINDITEMW&>(header));
+        case LVN_COLUMNCLICK:
+            OnColumnClick(reinterpret_cast<NMLISTVIEW&>(header).iSubItem);
+            return 0;
+        case LVN_ITEMCHANGED:
+        case LVN_ODSTATECHANGED:
+            OnSelectionChanged();
+            return 0;
+        default:
+            return std::nullopt;
+    }
+}
+
+void ToListCtrl::DescribeCell(LVITEMW& cell) {
+    const auto row = rows_.At(cell.iItem);
+    if (!row || cell.iSubItem < 0 || cell.iSubItem >= std::ssize(columns_)) return;
+    if (cell.mask & LVIF_TEXT) {
+        cellText_ = std::move(CellTexts(cell.iSubItem, {&row->key, 1}).front());
+        cell.pszText = cellText_.data();
+    }
+    if (cell.iSubItem != 0) return;
+    if (cell.mask & LVIF_IMAGE) cell.iImage = row->image < 0 ? I_IMAGENONE : row->image;
+    if (cell.mask & LVIF_STATE) {
+        cell.state = (cell.state & ~LVIS_STATEIMAGEMASK) | INDEXTOSTATEIMAGEMASK(StateImageOf(row->key));
+    }
+}
+
+// The row that typing its first letters leads to.
+int ToListCtrl::FindLabel(const NMLVFINDITEMW& search) const {
+    if (!(search.lvfi.flags & (LVFI_STRING | LVFI_PARTIAL)) || !search.lvfi.psz) return kNone;
+    const int length = lstrlenW(search.lvfi.psz);
+    const std::vector<std::wstring> labels = CellTexts(0, rows_.Keys());
+    for (int step = 0; step < rows_.Count(); ++step) {
+        const int position = (std::max(search.iStart, 0) + step) % rows_.Count();
+        if (StrCmpNIW(labels[position].c_str(), search.lvfi.psz, length) == 0) return position;
+    }
+    return kNone;
+}
+
+void ToListCtrl::OnColumnClick(int column) {
+    if (column == kNone) return;
+    const bool descending = column == sortColumn_;
+    sortColumn_ = descending ? kNone : column;
+    SortItems(column, descending);
+}
+
+// One action of the user causes several notifications, so the outcome is looked at afterwards.
+void ToListCtrl::OnSelectionChanged() {
+    if (selectionParked_ || !deferred_.empty()) return;
+    deferred_.emplace_back([this, keyState = kit::GetKeyStateMask()] {
+        const int focused = FocusedRow();
+        const std::optional<RowKey> row =
+            focused != kNone && IsSelected(focused) ? KeyAt(focused) : std::nullopt;
+        if (std::exchange(reportedRow_, row) != row && row) OnRowFocused(*row, keyState);
+    });
+}
+
+}  // namespace gorq
