@@ -1,0 +1,79 @@
+#include <memory>
+#include <utility>
+
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax2/Attributes.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
+
+#include "data/xml/parser/XercesScope.h"
+#include "data/xml/parser/XmlLibrary.h"
+
+namespace gorq {
+namespace {
+
+using namespace xercesc;
+
+// As the parser's error handler it also turns a fatal error into an exception. Without one, the parser
+// returns from a malformed text as if all were well.
+class CSAXHandler : public DefaultHandler {
+public:
+    explicit CSAXHandler(IXmlHandler& target) : target_(target) {}
+
+    void startElement(const XMLCh*, const XMLCh*, const XMLCh* name, const Attributes& attributes) override {
+        std::vector<XmlAttribute> copies;
+        for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
+            copies.push_back({attributes.getQName(i), attributes.getValue(i)});
+        }
+        target_.OnStartElement(name, std::move(copies));
+    }
+    void characters(const XMLCh* text, XMLSize_t length) override { target_.OnCharacters({text, length}); }
+    void endElement(const XMLCh*, const XMLCh*, const XMLCh*) override { target_.OnEndElement(); }
+
+    // With short entities that refer to no others, the expansion is proportional to the text. The parser's
+    // own limit would not do: it counts neither sizes nor what is expanded inside the DTD.
+    void internalEntityDecl(const XMLCh*, const XMLCh* value) override {
+        constexpr std::size_t kMaxEntityLength = 256;
+        const std::wstring_view text(value);
+        if (text.size() > kMaxEntityLength || text.find_first_of(L"&%") != std::wstring_view::npos) {
+            throw SAXException();
+        }
+    }
+
+private:
+    IXmlHandler& target_;
+};
+
+bool Parse(std::wstring_view text, IXmlHandler& target) {
+    const XercesScope xerces;
+    try {
+        CSAXHandler handler(target);
+        const std::unique_ptr<SAX2XMLReader> reader(XMLReaderFactory::createXMLReader());
+        reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, false);
+        reader->setFeature(XMLUni::fgSAX2CoreValidation, false);
+        reader->setFeature(XMLUni::fgXercesSchema, false);
+        reader->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
+        reader->setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
+        reader->setContentHandler(&handler);
+        reader->setErrorHandler(&handler);
+        reader->setDeclarationHandler(&handler);
+        reader->parse(MemBufInputSource(reinterpret_cast<const XMLByte*>(text.data()),
+                                        text.size() * sizeof(wchar_t), L"parse from string"));
+        return true;
+    } catch (const SAXException&) {
+        return false;
+    } catch (const XMLException&) {
+        return false;
+    } catch (const OutOfMemoryException&) {
+        return false;
+    }
+}
+
+}  // namespace
+}  // namespace gorq
+
+__declspec(dllexport) bool gorqxmlParse(std::wstring_view text, gorq::IXmlHandler& handler) {
+    return gorq::Parse(text, handler);
+}
