@@ -27,8 +27,10 @@ std::vector<std::wstring> ListHeadings(HWND list) {
     std::vector<std::wstring> headings;
     for (int position = 0; position < SendMessageW(header, HDM_GETITEMCOUNT, 0, 0); ++position) {
         TextBuffer text = {};
-        HDITEMW item = {.mask = HDI_TEXT, .pszText = text.data(), .cchTextMax = static_cast<int>(text.size())};
-        Send(header, HDM_GETITEMW, static_cast<int>(SendMessageW(header, HDM_ORDERTOINDEX, position, 0)), &item);
+        HDITEMW item = {
+            .mask = HDI_TEXT, .pszText = text.data(), .cchTextMax = static_cast<int>(text.size())};
+        Send(header, HDM_GETITEMW, static_cast<int>(SendMessageW(header, HDM_ORDERTOINDEX, position, 0)),
+             &item);
         headings.emplace_back(text.data());
     }
     return headings;
@@ -38,7 +40,8 @@ std::vector<std::wstring> ListColumnTexts(HWND list, int column) {
     std::vector<std::wstring> texts;
     for (int row = 0; row < SendMessageW(list, LVM_GETITEMCOUNT, 0, 0); ++row) {
         TextBuffer text = {};
-        LVITEMW item = {.iSubItem = column, .pszText = text.data(), .cchTextMax = static_cast<int>(text.size())};
+        LVITEMW item = {
+            .iSubItem = column, .pszText = text.data(), .cchTextMax = static_cast<int>(text.size())};
         Send(list, LVM_GETITEMTEXTW, row, &item);
         texts.emplace_back(text.data());
     }

@@ -41,6 +41,14 @@ private:
     ~PlainClass() { UnregisterClassW(kName, ModuleHandle()); }
 };
 
+// The window property that leads to the object. Another module may have a kit of its own, so the name
+// holds this one's address.
+const wchar_t* ObjectProperty() {
+    static const std::wstring name =
+        L"KitWindow" + std::to_wstring(reinterpret_cast<UINT_PTR>(ModuleHandle()));
+    return name.c_str();
+}
+
 IUnknown* NearestKeepAlive(HWND start) {
     for (HWND window = start; window; window = GetParent(window)) {
         if (const Window* object = Window::FromHandle(window)) return object->KeepAlive();
@@ -92,6 +100,7 @@ bool Window::Attach(HWND window) {
 bool Window::Subclass(HWND window, HWND parent) {
     if (handle_ || !window || FromHandle(window)) return false;
     if (!SetWindowSubclass(window, Procedure, kSubclassId, reinterpret_cast<DWORD_PTR>(this))) return false;
+    SetPropW(window, ObjectProperty(), this);
     handle_ = window;
     inheritedKeepAlive_ = NearestKeepAlive(parent);
     return true;
@@ -107,6 +116,7 @@ bool Window::Start() {
 }
 
 void Window::Unsubclass() {
+    RemovePropW(handle_, ObjectProperty());
     RemoveWindowSubclass(handle_, Procedure, kSubclassId);
     handle_ = nullptr;
     inheritedKeepAlive_ = nullptr;
@@ -118,9 +128,7 @@ void Window::Destroy() {
 
 Window* Window::FromHandle(HWND window) {
     if (!window || GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId()) return nullptr;
-    DWORD_PTR self = 0;
-    return GetWindowSubclass(window, Procedure, kSubclassId, &self) ? reinterpret_cast<Window*>(self)
-                                                                    : nullptr;
+    return static_cast<Window*>(GetPropW(window, ObjectProperty()));
 }
 
 bool Window::PreTranslate(HWND root, MSG& message) {

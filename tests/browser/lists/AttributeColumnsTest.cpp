@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <climits>
+
+#include <gtest/gtest.h>
 
 #include "browser/lists/AttributeColumns.h"
 #include "data/text/AttribSelTree.h"
@@ -14,7 +14,8 @@ class AttributeColumnsTest : public testing::Test {
 protected:
     AttributeColumnsTest() {
         auto root = std::make_unique<AttribSelNode>(L"Run", L"", 0, 0);
-        root->GetItems() = {{L"id", ValueType::Int64, 2}, {L"ID", ValueType::String, 5}, {L"a.b", ValueType::Time, 7}};
+        root->GetItems() = {
+            {L"id", ValueType::Int64, 2}, {L"ID", ValueType::String, 5}, {L"a.b", ValueType::Time, 7}};
         auto project = std::make_unique<AttribSelNode>(L"Project", L"project", 1, 0);
         project->GetItems() = {{L"name", ValueType::String, 5}};
         root->GetChildren()[L"project"] = std::move(project);
@@ -51,7 +52,8 @@ TEST_F(AttributeColumnsTest, ColumnsThatStayKeepWidthAndPlaceAndNewOnesFollow) {
 }
 
 TEST_F(AttributeColumnsTest, SettingsOrderAndSizeTheColumnsAndComeBack) {
-    const ColumnSettings settings = {250, {L"PROJECT.name", L"gone", L"ID", L"id", L"a%2eb"}, {500, 1, 0, 125}};
+    const ColumnSettings settings = {
+        250, {L"PROJECT.name", L"gone", L"ID", L"id", L"a%2eb"}, {500, 1, 0, 125}};
     Select({L"id", L"ID"});
     Select(settings.names);
     ArrangeColumns(columns_, settings.names, tree_);

@@ -31,7 +31,8 @@ public:
         return element;
     }
 
-    void AddInstanceAttribute(const wchar_t* name, Type type, const wchar_t* value, std::uint8_t flags = 0xFF) {
+    void AddInstanceAttribute(const wchar_t* name, Type type, const wchar_t* value,
+                              std::uint8_t flags = 0xFF) {
         related_.emplace_back(Make({{L"name", Type::String, name}, {L"values", type, value, flags}}).Get());
     }
 
@@ -67,8 +68,9 @@ private:
     }
 
     const Attribute& Find(const String& name) const {
-        const auto found = std::find_if(attributes.begin(), attributes.end(),
-                                        [&](const Attribute& attribute) { return attribute.name == name.View(); });
+        const auto found =
+            std::find_if(attributes.begin(), attributes.end(),
+                         [&](const Attribute& attribute) { return attribute.name == name.View(); });
         FailIf(found == attributes.end());
         return *found;
     }

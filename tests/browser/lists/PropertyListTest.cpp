@@ -73,8 +73,10 @@ TEST_F(PropertyListTest, ShowsAttributesThenInstanceAttributesAndSkipsWhatFails)
     list_.Refresh();
 
     EXPECT_EQ(ListHeadings(list_.Handle()), (Texts{L"Properties", L"Idle (Run)"}));
-    EXPECT_EQ(Column(0), (Texts{L"ambient temperature", L"composite", L"name", L"Partial", L"Started", L"", L"cycles", L"Zone"}));
-    EXPECT_EQ(Column(1), (Texts{L"21.5", L"NOVALUE", L"Idle", L"NOVALUE", L"12/24/2003", L"", L"NOVALUE", L";;;;;"}));
+    EXPECT_EQ(Column(0), (Texts{L"ambient temperature", L"composite", L"name", L"Partial", L"Started", L"",
+                                L"cycles", L"Zone"}));
+    EXPECT_EQ(Column(1),
+              (Texts{L"21.5", L"NOVALUE", L"Idle", L"NOVALUE", L"12/24/2003", L"", L"NOVALUE", L";;;;;"}));
     std::vector<int> images;
     for (int row = 0; row < list_.RowCount(); ++row) images.push_back(list_.Image(row));
     EXPECT_EQ(images, (std::vector{4, 13, 5, 15, 7, -1, 1, 5}));
