@@ -32,7 +32,7 @@ auto FindColumnOf(Columns& columns, const AttribSelItem* item, const AttribSelTr
 }
 
 // Attributes may differ only in case, so the exact spelling comes first.
-ListColumn* FindColumnByName(ListColumns& columns, const String& path) {
+ListColumn* FindColumnByName(ColumnSet& columns, const String& path) {
     ListColumn* found = nullptr;
     for (auto column = columns.begin() + 1; column != columns.end(); ++column) {
         if (column->path == path.View()) return &*column;
@@ -43,8 +43,8 @@ ListColumn* FindColumnByName(ListColumns& columns, const String& path) {
 
 }  // namespace
 
-ListColumns ColumnsOfSelection(const ListColumns& current, const AttribSelTree& tree) {
-    ListColumns columns = {current.front()};
+ColumnSet ColumnsOfSelection(const ColumnSet& current, const AttribSelTree& tree) {
+    ColumnSet columns = {current.front()};
     int lastRank = current[DisplayOrder(current).back()].rank;
     for (const String& path : tree.GetSelectedPaths()) {
         const AttribSelItem* item = tree.FindItemByPath(path);
@@ -60,32 +60,31 @@ ListColumns ColumnsOfSelection(const ListColumns& current, const AttribSelTree& 
     return columns;
 }
 
-void ArrangeColumns(ListColumns& columns, const std::vector<String>& paths, const AttribSelTree& tree) {
-    const int unplaced = static_cast<int>(paths.size()) + 1;
+void ArrangeColumns(ColumnSet& columns, const ListColumns& settings, const AttribSelTree& tree) {
+    const int unplaced = static_cast<int>(settings.columns.size()) + 1;
     for (ListColumn& column : columns) column.rank = unplaced;
     int rank = columns.front().rank = 0;
-    for (const String& path : paths) {
-        const auto column = FindColumnOf(columns, tree.FindItemByPath(path), tree);
+    for (const ListColumns::Column& named : settings.columns) {
+        const auto column = FindColumnOf(columns, tree.FindItemByPath(named.name), tree);
         if (column != columns.end() && column->rank == unplaced) column->rank = ++rank;
     }
 }
 
-void ApplyWidths(ListColumns& columns, const ColumnSettings& settings, int listWidth) {
-    columns.front().width = PixelsOf(settings.firstWidth, listWidth);
-    for (size_t i = 0; i < std::min(settings.names.size(), settings.widths.size()); ++i) {
-        if (ListColumn* column = FindColumnByName(columns, settings.names[i])) {
-            column->width = PixelsOf(settings.widths[i], listWidth);
+void ApplyWidths(ColumnSet& columns, const ListColumns& settings, int listWidth) {
+    columns.front().width = PixelsOf(settings.zeroWidth, listWidth);
+    for (const ListColumns::Column& named : settings.columns) {
+        if (ListColumn* column = FindColumnByName(columns, named.name)) {
+            column->width = PixelsOf(named.width, listWidth);
         }
     }
 }
 
-ColumnSettings SettingsOf(const ListColumns& columns, int listWidth) {
-    ColumnSettings settings;
-    if (listWidth != 0) settings.firstWidth = ShareOf(columns.front().width, listWidth);
+ListColumns SettingsOf(const ColumnSet& columns, int listWidth) {
+    ListColumns settings;
+    if (listWidth != 0) settings.zeroWidth = ShareOf(columns.front().width, listWidth);
     for (const int index : DisplayOrder(columns)) {
         if (index == 0) continue;
-        settings.names.emplace_back(std::wstring_view(columns[index].path));
-        settings.widths.push_back(ShareOf(columns[index].width, listWidth));
+        settings.columns.push_back({columns[index].path.c_str(), ShareOf(columns[index].width, listWidth)});
     }
     return settings;
 }

@@ -91,11 +91,11 @@ void CListController::UpdateSearchCaption() {
                (host_.IsFilterActive() ? kFilterMark : L"") + kit::LoadText(IDS_SEARCH_RESULTS));
 }
 
-ColumnSettings CListController::GetColumns(Component list) {
+ListColumns CListController::GetColumns(Component list) {
     return GetListByType(list).GetColumns();
 }
 
-void CListController::SetColumns(Component list, const ColumnSettings& settings) {
+void CListController::SetColumns(Component list, const ListColumns& settings) {
     GetListByType(list).SetColumns(settings);
 }
 

@@ -45,8 +45,8 @@ public:
     // Offers the attributes of the configuration's select entity.
     void RebuildAttributeTrees(bool keepSelection);
     void SetCaption(Component list, const std::wstring& caption);
-    ColumnSettings GetColumns(Component list);
-    void SetColumns(Component list, const ColumnSettings& settings);
+    ListColumns GetColumns(Component list);
+    void SetColumns(Component list, const ListColumns& settings);
     void DeselectAll();
 
     // IListViews

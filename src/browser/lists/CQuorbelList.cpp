@@ -88,20 +88,20 @@ void CQuorbelList::SetAttributeTree(std::unique_ptr<AttribSelNode> root, bool ke
     ToListCtrl::SetColumns(ColumnsOfSelection(Columns(), *tree_));
 }
 
-ColumnSettings CQuorbelList::GetColumns() {
+ListColumns CQuorbelList::GetColumns() {
     if (!pendingWidths_) return SettingsOf(Columns(), width_);
     // At this width pixels are thousandths, so the waiting widths come back as they were given.
     constexpr int kNominalWidth = 1000;
-    ListColumns columns = Columns();
+    ColumnSet columns = Columns();
     ApplyWidths(columns, *pendingWidths_, kNominalWidth);
     return SettingsOf(columns, kNominalWidth);
 }
 
-void CQuorbelList::SetColumns(const ColumnSettings& settings) {
+void CQuorbelList::SetColumns(const ListColumns& settings) {
     tree_->ClearSelection();
-    tree_->SelectPaths(settings.names);
-    ListColumns columns = ColumnsOfSelection(Columns(), *tree_);
-    ArrangeColumns(columns, settings.names, *tree_);
+    for (const ListColumns::Column& column : settings.columns) tree_->SelectPaths({column.name});
+    ColumnSet columns = ColumnsOfSelection(Columns(), *tree_);
+    ArrangeColumns(columns, settings, *tree_);
     ToListCtrl::SetColumns(std::move(columns));
     pendingWidths_ = settings;
     ApplyPendingWidths();
@@ -109,7 +109,7 @@ void CQuorbelList::SetColumns(const ColumnSettings& settings) {
 
 void CQuorbelList::ApplyPendingWidths() {
     if (!pendingWidths_ || width_ == 0) return;
-    ListColumns columns = Columns();
+    ColumnSet columns = Columns();
     ApplyWidths(columns, *pendingWidths_, width_);
     pendingWidths_.reset();
     ToListCtrl::SetColumns(std::move(columns));

@@ -35,8 +35,8 @@ public:
     void InitColumns();
     // The columns follow the new tree's selection, or what was selected in the old one.
     void SetAttributeTree(std::unique_ptr<AttribSelNode> root, bool keepSelection);
-    ColumnSettings GetColumns();
-    void SetColumns(const ColumnSettings& settings);
+    ListColumns GetColumns();
+    void SetColumns(const ListColumns& settings);
 
 protected:
     std::vector<std::wstring> CellTexts(int column, std::span<const RowKey> rows) const override;
@@ -63,7 +63,7 @@ private:
     // The last width that the window had; 0 before it had any.
     int width_ = 0;
     // Settings whose widths wait for the list to have one.
-    std::optional<ColumnSettings> pendingWidths_;
+    std::optional<ListColumns> pendingWidths_;
 };
 
 }  // namespace gorq

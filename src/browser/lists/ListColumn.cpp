@@ -5,7 +5,7 @@
 
 namespace gorq {
 
-std::vector<int> DisplayOrder(const ListColumns& columns) {
+std::vector<int> DisplayOrder(const ColumnSet& columns) {
     std::vector<int> order(columns.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),

@@ -23,9 +23,9 @@ struct ListColumn {
     int rank = 0;
 };
 
-using ListColumns = std::vector<ListColumn>;
+using ColumnSet = std::vector<ListColumn>;
 
 // The indexes of the columns from left to right.
-std::vector<int> DisplayOrder(const ListColumns& columns);
+std::vector<int> DisplayOrder(const ColumnSet& columns);
 
 }  // namespace gorq

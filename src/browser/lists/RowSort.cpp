@@ -83,7 +83,7 @@ void Break(Tie tie, std::span<std::wstring> texts, ValueType type, bool descendi
 
 }  // namespace
 
-void SortRows(std::span<RowKey> rows, const ListColumns& columns, int column, bool descending,
+void SortRows(std::span<RowKey> rows, const ColumnSet& columns, int column, bool descending,
               const CellSource& cells) {
     const std::vector<int> order = DisplayOrder(columns);
     std::vector<Tie> ties = {rows};

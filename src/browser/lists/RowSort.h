@@ -16,7 +16,7 @@ using CellSource = std::function<std::vector<std::wstring>(int column, std::span
 // Sorts rows by what a column's texts mean: empty ones first, then "NOVALUE", then the values as numbers,
 // times or caseless text. The columns to its right break ties, and rows that still tie keep their order.
 // No cell is asked for twice, and those of the other columns only for rows that tie.
-void SortRows(std::span<RowKey> rows, const ListColumns& columns, int column, bool descending,
+void SortRows(std::span<RowKey> rows, const ColumnSet& columns, int column, bool descending,
               const CellSource& cells);
 
 }  // namespace gorq

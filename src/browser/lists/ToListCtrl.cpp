@@ -44,7 +44,7 @@ void ToListCtrl::OnDestroy() {
     ParkSelection();
 }
 
-const ListColumns& ToListCtrl::Columns() {
+const ColumnSet& ToListCtrl::Columns() {
     const std::vector<int> order = ColumnOrder();
     if (order.size() != columns_.size()) return columns_;
     int rank = 0;
@@ -55,7 +55,7 @@ const ListColumns& ToListCtrl::Columns() {
     return columns_;
 }
 
-void ToListCtrl::SetColumns(ListColumns columns) {
+void ToListCtrl::SetColumns(ColumnSet columns) {
     columns_ = std::move(columns);
     ShowColumns();
 }

@@ -27,8 +27,8 @@ protected:
     bool CreateList(HWND parent, const RECT& rect, UINT id, DWORD listStyle);
 
     // With the widths and the order that the user has given them.
-    const ListColumns& Columns();
-    void SetColumns(ListColumns columns);
+    const ColumnSet& Columns();
+    void SetColumns(ColumnSet columns);
 
     const ListRows& Rows() const { return rows_; }
     void AppendRow(ListRows::Row row);
@@ -67,7 +67,7 @@ private:
     void OnColumnClick(int column);
     void OnSelectionChanged();
 
-    ListColumns columns_;
+    ColumnSet columns_;
     ListRows rows_;
     // The column that a further click sorts descending.
     int sortColumn_ = kNone;

@@ -10,6 +10,12 @@ namespace {
 
 using Texts = std::vector<std::wstring>;
 
+std::vector<int> Widths(const ListColumns& settings) {
+    std::vector<int> widths;
+    for (const ListColumns::Column& column : settings.columns) widths.push_back(column.width);
+    return widths;
+}
+
 class AttributeColumnsTest : public testing::Test {
 protected:
     AttributeColumnsTest() {
@@ -35,7 +41,7 @@ protected:
     }
 
     AttribSelTree tree_;
-    ListColumns columns_ = {{.title = L"Runs"}};
+    ColumnSet columns_ = {{.title = L"Runs"}};
 };
 
 TEST_F(AttributeColumnsTest, ColumnsThatStayKeepWidthAndPlaceAndNewOnesFollow) {
@@ -52,23 +58,22 @@ TEST_F(AttributeColumnsTest, ColumnsThatStayKeepWidthAndPlaceAndNewOnesFollow) {
 }
 
 TEST_F(AttributeColumnsTest, SettingsOrderAndSizeTheColumnsAndComeBack) {
-    const ColumnSettings settings = {
-        250, {L"PROJECT.name", L"gone", L"ID", L"id", L"a%2eb"}, {500, 1, 0, 125}};
+    const ListColumns settings = {250, {{L"PROJECT.name", 500}, {L"gone", 1}, {L"ID", 0}, {L"id", 125}}};
     Select({L"id", L"ID"});
-    Select(settings.names);
-    ArrangeColumns(columns_, settings.names, tree_);
+    Select({L"id", L"ID", L"a%2eb", L"project.name"});
+    ArrangeColumns(columns_, settings, tree_);
     ApplyWidths(columns_, settings, 400);
 
     EXPECT_EQ(Titles(), (Texts{L"Runs", L"name", L"ID", L"id", L"a.b"}));
-    const ColumnSettings saved = SettingsOf(columns_, 400);
-    EXPECT_EQ(saved.firstWidth, 250);
-    EXPECT_EQ(saved.names[0].View(), L"project.name");
-    EXPECT_EQ(saved.widths, (std::vector{500, 75, 125, 125})) << "at least 30 pixels; 50 without a width";
+    const ListColumns saved = SettingsOf(columns_, 400);
+    EXPECT_EQ(saved.zeroWidth, 250);
+    EXPECT_EQ(saved.columns[0].name.View(), L"project.name");
+    EXPECT_EQ(Widths(saved), (std::vector{500, 75, 125, 125})) << "at least 30 pixels; 50 without a width";
 
-    EXPECT_EQ(SettingsOf(columns_, 0).firstWidth, -1);
-    EXPECT_EQ(SettingsOf(columns_, 0).widths, (std::vector{0, 0, 0, 0}));
+    EXPECT_EQ(SettingsOf(columns_, 0).zeroWidth, -1);
+    EXPECT_EQ(Widths(SettingsOf(columns_, 0)), (std::vector{0, 0, 0, 0}));
 
-    ApplyWidths(columns_, {.firstWidth = INT_MAX}, 400);
+    ApplyWidths(columns_, {.zeroWidth = INT_MAX}, 400);
     EXPECT_EQ(columns_[0].width, SHRT_MAX);
 }
 

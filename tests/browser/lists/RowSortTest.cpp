@@ -12,7 +12,7 @@ using Texts = std::vector<std::wstring>;
 
 // A row's key is its index in the columns of cells.
 struct Table {
-    ListColumns columns;
+    ColumnSet columns;
     std::vector<Texts> cells;
     size_t cellsRead = 0;
 
