@@ -1,5 +1,7 @@
 #pragma once
 
+#include "browser/menu/ResourceIds.h"
+
 #define IDS_DISPLAY_IN_TOP_TREE 32786
 #define IDS_DISPLAY_IN_BOTTOM_TREE 32787
 #define IDS_ATTRIBUTES 32788
@@ -7,7 +9,6 @@
 #define IDS_FIND 32812
 #define IDS_CHOOSE_ATTRIBUTES 32816
 #define IDS_SEARCH_RESULTS 32819
-#define IDS_PROPERTIES 32820
 #define IDS_ATTRIBUTE_TAB 32821
 
 // Hosts see these identifiers in the menu points.

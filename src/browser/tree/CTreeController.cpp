@@ -1,0 +1,268 @@
+#include "browser/tree/CTreeController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "browser/model/BrowserModel.h"
+#include "browser/tree/ChildOrder.h"
+#include "browser/tree/ResourceIds.h"
+#include "data/config/ITNBConfig.h"
+#include "kit/ui/Module.h"
+#include "kit/ui/UpdateScope.h"
+#include "kit/ui/WaitCursor.h"
+
+namespace gorq {
+namespace {
+
+constexpr UINT kUpperTreeId = 3;
+constexpr UINT kLowerTreeId = 4;
+constexpr double kThousand = 1000;
+
+}  // namespace
+
+CTreeController::CTreeController(BrowserModel& model, ITreeHost& host)
+    : Splitter(Direction::Stacked), model_(model), host_(host) {
+    SetPanes(&upper_, &lower_);
+}
+
+bool CTreeController::OnCreate() {
+    return upper_.Create(Handle(), kUpperTreeId) && lower_.Create(Handle(), kLowerTreeId);
+}
+
+void CTreeController::SetImageLists(HIMAGELIST normal, HIMAGELIST state) {
+    for (CInstTree* tree : Trees()) tree->SetImageLists(normal, state);
+}
+
+void CTreeController::SetFont(HFONT font) {
+    Splitter::SetFont(font);
+    for (CInstTree* tree : Trees()) tree->SetFont(font);
+}
+
+int CTreeController::GetSplitRatio() const {
+    return static_cast<int>(std::lround((1 - Ratio()) * kThousand));
+}
+
+void CTreeController::SetSplitRatio(int thousandths) {
+    SetRatio(1 - thousandths / kThousand);
+}
+
+void CTreeController::SetTreeStyleFlag(bool multipleSelection) {
+    for (CInstTree* tree : Trees()) tree->SetMultipleSelection(multipleSelection);
+}
+
+void CTreeController::EnableDrag(bool enable) {
+    for (CInstTree* tree : Trees()) tree->EnableDrag(enable);
+}
+
+void CTreeController::SetCaption(const std::wstring& caption) {
+    caption_ = caption;
+    RefreshCaption();
+}
+
+void CTreeController::RefreshCaption() {
+    const std::wstring title =
+        host_.IsFilterActive() ? kit::LoadText(IDS_TREE_FILTERED) + caption_ : caption_;
+    for (CInstTree* tree : Trees()) tree->SetColumnTitle(0, title);
+}
+
+void CTreeController::ShowTypeColumn() {
+    const bool shown = model_.GetConfig().GetTypeInfo().shown;
+    for (CInstTree* tree : Trees()) tree->ShowColumn(CInstTree::kTypeColumn, shown);
+}
+
+void CTreeController::ShowValueColumn() {
+    const bool shown = model_.GetConfig().GetValueInfo().shown;
+    for (CInstTree* tree : Trees()) tree->ShowColumn(CInstTree::kValueColumn, shown);
+}
+
+void CTreeController::SpreadColumns() {
+    for (CInstTree* tree : Trees()) tree->DistributeColumnWidths();
+}
+
+void CTreeController::SetColumnWidths(const std::vector<int>& widths) {
+    for (CInstTree* tree : Trees()) tree->SetColumnWidths(widths);
+}
+
+void CTreeController::BeginUpdate() {
+    for (CInstTree* tree : Trees()) tree->BeginUpdate();
+}
+
+void CTreeController::EndUpdate() {
+    for (CInstTree* tree : Trees()) tree->EndUpdate();
+}
+
+void CTreeController::RedrawTrees() {
+    for (CInstTree* tree : Trees()) tree->Redraw();
+}
+
+const TreeItemRecord* CTreeController::FindRecord(NodeId node) const {
+    const auto found = records_.find(node);
+    return found == records_.end() ? nullptr : &found->second;
+}
+
+TreeItemRecord* CTreeController::FindMutableRecord(NodeId node) {
+    return const_cast<TreeItemRecord*>(FindRecord(node));
+}
+
+// Puts the children in order and gives the number of present children that go before each.
+std::vector<size_t> CTreeController::PlaceChildren(NodeId parent,
+                                                   std::vector<ChildDescriptor>& children) const {
+    const auto items = upper_.Items().ChildrenOf(ToItem(parent));
+    if (model_.GetConfig().IsSortingOff()) return std::vector<size_t>(children.size(), items.size());
+    SortChildren(children);
+    std::vector<const ChildDescriptor*> present;
+    present.reserve(items.size());
+    for (const kit::TreeItem* item : items) present.push_back(&records_.at(ToNode(item->key)));
+    return MergePositions(present, children);
+}
+
+void CTreeController::AddChildren(NodeId parent, std::vector<ChildDescriptor> children) {
+    if (children.empty() || (parent != NodeId::None && !upper_.Items().Contains(ToItem(parent)))) return;
+    const std::vector<size_t> positions = PlaceChildren(parent, children);
+    std::vector<kit::TreeItems::Insertion> insertions;
+    std::vector<kit::ItemKey> selected;
+    insertions.reserve(children.size());
+    for (size_t index = 0; index < children.size(); ++index) {
+        ChildDescriptor& child = children[index];
+        insertions.push_back({ToItem(child.node), positions[index]});
+        if (child.selected) selected.push_back(ToItem(child.node));
+        ChildDescriptor& record = records_[child.node];
+        record = std::move(child);
+    }
+    const kit::UpdateScope update(*this);
+    for (CInstTree* tree : Trees()) {
+        tree->Insert(ToItem(parent), insertions);
+        for (const kit::ItemKey item : selected) tree->SetSelected(item, true);
+    }
+}
+
+void CTreeController::RemoveNodes(std::span<const NodeId> nodes) {
+    std::vector<kit::ItemKey> items(nodes.size());
+    std::transform(nodes.begin(), nodes.end(), items.begin(), ToItem);
+    const kit::UpdateScope update(*this);
+    for (CInstTree* tree : Trees()) tree->Remove(items);
+    for (const NodeId node : nodes) records_.erase(node);
+}
+
+void CTreeController::ClearBothTrees() {
+    for (CInstTree* tree : Trees()) tree->Clear();
+}
+
+void CTreeController::SaveTreeState() {
+    for (size_t index = 0; index < kTrees.size(); ++index) {
+        const kit::TreeItems& items = Tree(kTrees[index]).Items();
+        const bool shown = IsShown(kTrees[index]);
+        for (auto& [node, record] : records_) {
+            if (const kit::TreeItem* item = items.Find(ToItem(node))) {
+                record.snapshots[index] = {shown && item->expanded, shown && item->parent->expanded};
+            }
+        }
+    }
+}
+
+void CTreeController::RestoreTreeState() {
+    const kit::UpdateScope update(*this);
+    for (size_t index = 0; index < kTrees.size(); ++index) {
+        CInstTree& tree = Tree(kTrees[index]);
+        for (const auto& [node, record] : records_) {
+            const kit::TreeItem* item = tree.Items().Find(ToItem(node));
+            if (!item) continue;
+            if (record.snapshots[index].shown && !item->parent->expanded) tree.Expand(item->parent->key);
+            if (record.snapshots[index].expanded) tree.Expand(item->key);
+        }
+    }
+}
+
+void CTreeController::SetNodeLabel(NodeId node, const std::wstring& label) {
+    if (TreeItemRecord* record = FindMutableRecord(node)) record->label = label;
+    RedrawTrees();
+}
+
+void CTreeController::SetNodeStateImage(NodeId node, MarkState state) {
+    if (TreeItemRecord* record = FindMutableRecord(node)) record->markState = state;
+    RedrawTrees();
+}
+
+void CTreeController::SetNodeSelectable(NodeId node, bool selectable) {
+    if (TreeItemRecord* record = FindMutableRecord(node)) record->selectable = selectable;
+    if (!selectable) SetNodeSelected(node, false);
+}
+
+void CTreeController::SetNodeSelected(NodeId node, bool selected) {
+    if (TreeItemRecord* record = FindMutableRecord(node)) record->selected = selected;
+    for (CInstTree* tree : Trees()) tree->SetSelected(ToItem(node), selected);
+}
+
+void CTreeController::ExpandNode(NodeId node, Component tree) {
+    Tree(tree).Expand(ToItem(node));
+}
+
+bool CTreeController::IsNodeExpanded(NodeId node, Component tree) const {
+    return IsShown(tree) && Tree(tree).Items().IsExpanded(ToItem(node));
+}
+
+NodeId CTreeController::GetSelectedNodeData(Component tree) const {
+    return IsShown(tree) ? ToNode(Tree(tree).Items().Caret()) : NodeId::None;
+}
+
+Result CTreeController::SelectNode(NodeId node, Component tree) {
+    if (!Tree(tree).Items().Contains(ToItem(node))) return Result::NodeNotInBrowser;
+    Tree(tree).SetCaret(ToItem(node));
+    return Result::Ok;
+}
+
+void CTreeController::OnItemExpanding(NodeId node) {
+    if (ExpandMore(node)) return;
+    const kit::WaitCursor wait;
+    model_.LoadChildren(node);
+    TreeItemRecord* record = FindMutableRecord(node);
+    if (!record || !upper_.Items().ChildrenOf(ToItem(node)).empty()) return;
+    record->hasChildren = false;
+    RedrawTrees();
+}
+
+// The nodes of a tree's highlighted items. Those that cannot be selected lose their highlight instead.
+std::vector<NodeId> CTreeController::TakeSelectable(CInstTree& tree) {
+    const kit::UpdateScope update(*this);
+    std::vector<NodeId> nodes;
+    for (const kit::ItemKey item : tree.Items().SelectedItems()) {
+        if (records_.at(ToNode(item)).selectable) {
+            nodes.push_back(ToNode(item));
+        } else {
+            tree.SetSelected(item, false);
+        }
+    }
+    return nodes;
+}
+
+void CTreeController::CollectSelection(Component tree, bool bothTrees, NodeId dropped) {
+    std::vector<NodeId> nodes = TakeSelectable(bothTrees ? upper_ : Tree(tree));
+    if (bothTrees) {
+        for (const NodeId node : TakeSelectable(lower_)) {
+            if (!upper_.Items().IsSelected(ToItem(node))) nodes.push_back(node);
+        }
+    }
+    model_.SetSelection(nodes, dropped);
+}
+
+void CTreeController::OnItemActivate(Component tree, NodeId node) {
+    if (ExpandMore(node)) return;
+    const TreeItemRecord* record = FindRecord(node);
+    if (!record) return;
+    const MarkState state = record->markState == MarkState::Marked ? MarkState::Unmarked : MarkState::Marked;
+    if (Tree(tree).Items().IsSelected(ToItem(node))) {
+        model_.SetMarkState(TakeSelectable(Tree(tree)), state);
+    } else if (record->markState != MarkState::None) {
+        model_.SetMarkState(node, state);
+    }
+}
+
+bool CTreeController::ExpandMore(NodeId node) {
+    const TreeItemRecord* record = FindRecord(node);
+    if (!record || !record->more) return false;
+    const kit::WaitCursor wait;
+    model_.LoadMore(node);
+    return true;
+}
+
+}  // namespace gorq

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <string>
+
+#include "browser/model/ITreeViews.h"
+#include "browser/tree/CInstTree.h"
+#include "browser/tree/ITreeHost.h"
+#include "browser/tree/TreeItemRecord.h"
+#include "kit/ui/Splitter.h"
+
+namespace gorq {
+
+class BrowserModel;
+
+// The tree side of the browser: one window with the upper and the lower tree and the bar between them, made
+// with Create({.parent = ...}). It keeps one record per node, which both trees show. The browser window
+// owns it. Everything but the focus works without a window.
+class CTreeController final : public kit::Splitter, public ITreeViews {
+public:
+    // Uses neither argument yet.
+    CTreeController(BrowserModel& model, ITreeHost& host);
+    ~CTreeController() override { Destroy(); }
+
+    // Settings
+
+    // The image lists stay the caller's.
+    void SetImageLists(HIMAGELIST normal, HIMAGELIST state);
+    void SetFont(HFONT font) override;
+    void SetSingleTreeMode(bool single) { ShowPane(Pane::Second, !single); }
+    // The lower tree's share of the height in thousandths.
+    int GetSplitRatio() const;
+    void SetSplitRatio(int thousandths);
+    // Whether the user can select several items.
+    void SetTreeStyleFlag(bool multipleSelection);
+    void EnableDrag(bool enable);
+    void EnableFilterMenu(bool enable) { filterMenu_ = enable; }
+    // The heading of the first column; it gets a prefix while the host's filter is active.
+    void SetCaption(const std::wstring& caption);
+    void RefreshCaption();
+    // These two show or hide their column as the configuration says.
+    void ShowTypeColumn();
+    void ShowValueColumn();
+    void SpreadColumns();
+
+    // ITreeViews
+
+    void BeginUpdate() override;
+    void EndUpdate() override;
+    void AddChildren(NodeId parent, std::vector<ChildDescriptor> children) override;
+    void RemoveNodes(std::span<const NodeId> nodes) override;
+    void ClearBothTrees() override;
+    void SaveTreeState() override;
+    void RestoreTreeState() override;
+    void SetNodeLabel(NodeId node, const std::wstring& label) override;
+    void SetNodeStateImage(NodeId node, MarkState state) override;
+    void SetNodeSelectable(NodeId node, bool selectable) override;
+    void SetNodeSelected(NodeId node, bool selected) override;
+    void ExpandNode(NodeId node, Component tree) override;
+    bool IsNodeExpanded(NodeId node, Component tree) const override;
+    NodeId GetSelectedNodeData(Component tree) const override;
+    Result SelectNode(NodeId node, Component tree) override;
+
+    // For the trees
+
+    BrowserModel& Model() const { return model_; }
+    ITreeHost& Host() const { return host_; }
+    CInstTree& Tree(Component tree) { return tree == Component::LowerTree ? lower_ : upper_; }
+    const CInstTree& Tree(Component tree) const { return tree == Component::LowerTree ? lower_ : upper_; }
+    // False for the lower tree in single-tree mode.
+    bool IsShown(Component tree) const { return tree != Component::LowerTree || IsPaneShown(Pane::Second); }
+    bool IsFilterMenuEnabled() const { return filterMenu_; }
+    const TreeItemRecord* FindRecord(NodeId node) const;
+
+    // Loads the children of an item that has none yet. Without any, it loses its button.
+    void OnItemExpanding(NodeId node);
+    // Hands the highlighted items of one tree, or of both, to the model as the selection. `dropped` is a node
+    // whose item the user has just toggled off.
+    void CollectSelection(Component tree, bool bothTrees, NodeId dropped);
+    // Toggles the mark of a node, or of the whole selection that it is in; loads the block of a more node.
+    void OnItemActivate(Component tree, NodeId node);
+    // False for a node that is not a more node.
+    bool ExpandMore(NodeId node);
+    void SetColumnWidths(const std::vector<int>& widths);
+
+protected:
+    bool OnCreate() override;
+
+private:
+    TreeItemRecord* FindMutableRecord(NodeId node);
+    std::array<CInstTree*, 2> Trees() { return {&upper_, &lower_}; }
+    std::vector<size_t> PlaceChildren(NodeId parent, std::vector<ChildDescriptor>& children) const;
+    void RedrawTrees();
+    std::vector<NodeId> TakeSelectable(CInstTree& tree);
+
+    BrowserModel& model_;
+    ITreeHost& host_;
+    TreeItemRecords records_;
+    CInstTree upper_{*this, Component::UpperTree};
+    CInstTree lower_{*this, Component::LowerTree};
+    std::wstring caption_;
+    bool filterMenu_ = true;
+};
+
+}  // namespace gorq

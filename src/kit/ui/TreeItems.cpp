@@ -1,0 +1,195 @@
+#include "kit/ui/TreeItems.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace kit {
+namespace {
+
+// The level that marks an item while it is being removed.
+constexpr int kRemoved = -2;
+
+bool IsRemoved(const TreeItem* item) {
+    return item->level == kRemoved;
+}
+
+// Visits the descendants of `top` in the order of the tree; `visit` says whether to go below an item.
+template <class Visit>
+void Walk(const TreeItem& top, Visit visit) {
+    std::vector<TreeItem*> pending(top.children.rbegin(), top.children.rend());
+    while (!pending.empty()) {
+        TreeItem* item = pending.back();
+        pending.pop_back();
+        if (visit(*item)) pending.insert(pending.end(), item->children.rbegin(), item->children.rend());
+    }
+}
+
+}  // namespace
+
+const TreeItem* TreeItems::Find(ItemKey key) const {
+    const auto found = items_.find(key);
+    return found == items_.end() ? nullptr : &found->second;
+}
+
+TreeItem* TreeItems::FindMutable(ItemKey key) {
+    return const_cast<TreeItem*>(Find(key));
+}
+
+std::span<const TreeItem* const> TreeItems::ChildrenOf(ItemKey parent) const {
+    const TreeItem* item = parent == kNoItem ? &root_ : Find(parent);
+    if (!item) return {};
+    return {item->children.data(), item->children.size()};
+}
+
+void TreeItems::Insert(ItemKey parent, std::span<const Insertion> insertions) {
+    TreeItem* owner = parent == kNoItem ? &root_ : FindMutable(parent);
+    if (!owner || insertions.empty()) return;
+    rowsStale_ = true;
+
+    std::vector<TreeItem*>& children = owner->children;
+    const size_t untouched = std::min(insertions.front().position, children.size());
+    const std::vector<TreeItem*> rest(children.begin() + static_cast<ptrdiff_t>(untouched), children.end());
+    children.resize(untouched);
+    size_t next = 0;
+    for (const Insertion& insertion : insertions) {
+        while (next < rest.size() && untouched + next < insertion.position) children.push_back(rest[next++]);
+        if (insertion.key == kNoItem) continue;
+        const auto [place, isNew] = items_.try_emplace(
+            insertion.key, TreeItem{.key = insertion.key, .parent = owner, .level = owner->level + 1});
+        if (isNew) children.push_back(&place->second);
+    }
+    children.insert(children.end(), rest.begin() + static_cast<ptrdiff_t>(next), rest.end());
+}
+
+void TreeItems::Remove(std::span<const ItemKey> keys) {
+    std::vector<TreeItem*> removed;
+    const auto mark = [&](TreeItem& item) {
+        if (IsRemoved(&item)) return false;
+        item.level = kRemoved;
+        removed.push_back(&item);
+        return true;
+    };
+    for (const ItemKey key : keys) {
+        TreeItem* item = FindMutable(key);
+        if (item && mark(*item)) Walk(*item, mark);
+    }
+    if (removed.empty()) return;
+    rowsStale_ = true;
+    MoveCaretOffRemoved();
+
+    std::unordered_set<TreeItem*> parents;
+    for (const TreeItem* item : removed) {
+        if (!IsRemoved(item->parent)) parents.insert(item->parent);
+    }
+    for (TreeItem* parent : parents) {
+        std::erase_if(parent->children, IsRemoved);
+        if (parent->children.empty()) parent->expanded = false;
+    }
+    for (const TreeItem* item : removed) items_.erase(ItemKey{item->key});
+}
+
+void TreeItems::MoveCaretOffRemoved() {
+    const TreeItem* item = Find(caret_);
+    if (!item || !IsRemoved(item)) return;
+    while (IsRemoved(item->parent)) item = item->parent;
+
+    const std::vector<TreeItem*>& siblings = item->parent->children;
+    const auto place = std::find(siblings.begin(), siblings.end(), item);
+    const auto after = std::find_if_not(place, siblings.end(), IsRemoved);
+    const auto before = std::find_if_not(std::make_reverse_iterator(place), siblings.rend(), IsRemoved);
+    if (after != siblings.end()) {
+        caret_ = (*after)->key;
+    } else {
+        caret_ = before != siblings.rend() ? (*before)->key : item->parent->key;
+    }
+}
+
+void TreeItems::Clear() {
+    root_.children.clear();
+    items_.clear();
+    caret_ = kNoItem;
+    rowsStale_ = true;
+}
+
+bool TreeItems::IsExpanded(ItemKey key) const {
+    const TreeItem* item = Find(key);
+    return item && item->expanded;
+}
+
+void TreeItems::SetExpanded(ItemKey key, bool expanded) {
+    TreeItem* item = FindMutable(key);
+    if (!item || item->children.empty() || item->expanded == expanded) return;
+    item->expanded = expanded;
+    rowsStale_ = true;
+}
+
+void TreeItems::ExpandAncestors(ItemKey key) {
+    for (const TreeItem* item = Find(key); item && item->level > 0; item = item->parent) {
+        SetExpanded(item->parent->key, true);
+    }
+}
+
+bool TreeItems::IsDescendant(ItemKey key, ItemKey ancestor) const {
+    for (const TreeItem* item = Find(key); item && item->level > 0; item = item->parent) {
+        if (item->parent->key == ancestor) return true;
+    }
+    return false;
+}
+
+const std::vector<TreeItem*>& TreeItems::Rows() const {
+    if (rowsStale_) {
+        rows_.clear();
+        Walk(root_, [this](TreeItem& item) {
+            item.row = static_cast<int>(rows_.size());
+            rows_.push_back(&item);
+            return item.expanded;
+        });
+        rowsStale_ = false;
+    }
+    return rows_;
+}
+
+const TreeItem* TreeItems::AtRow(int row) const {
+    return row >= 0 && row < RowCount() ? Rows()[static_cast<size_t>(row)] : nullptr;
+}
+
+int TreeItems::RowOf(ItemKey key) const {
+    const TreeItem* item = Find(key);
+    if (!item) return -1;
+    Rows();
+    // An item that has gone out of sight still carries its last row.
+    return AtRow(item->row) == item ? item->row : -1;
+}
+
+bool TreeItems::IsSelected(ItemKey key) const {
+    const TreeItem* item = Find(key);
+    return item && item->selected;
+}
+
+void TreeItems::SetSelected(ItemKey key, bool selected) {
+    if (TreeItem* item = FindMutable(key)) item->selected = selected;
+}
+
+void TreeItems::ClearSelection() {
+    for (auto& entry : items_) entry.second.selected = false;
+}
+
+void TreeItems::SelectRange(ItemKey from, ItemKey to) {
+    const int last = RowOf(to);
+    if (last < 0) return;
+    const int first = RowOf(from) < 0 ? last : RowOf(from);
+    for (int row = std::min(first, last); row <= std::max(first, last); ++row) {
+        rows_[static_cast<size_t>(row)]->selected = true;
+    }
+}
+
+std::vector<ItemKey> TreeItems::SelectedItems() const {
+    std::vector<ItemKey> keys;
+    Walk(root_, [&](const TreeItem& item) {
+        if (item.selected) keys.push_back(item.key);
+        return true;
+    });
+    return keys;
+}
+
+}  // namespace kit

@@ -1,0 +1,155 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kit/ui/ItemTip.h"
+#include "kit/ui/TreeItems.h"
+#include "kit/ui/TreeListInput.h"
+#include "kit/ui/TreeRowPainter.h"
+#include "kit/ui/Window.h"
+
+namespace kit {
+
+// A tree with columns and multiple selection. It keeps the shape of the tree and asks the derived class for
+// what an item shows. The window is an owner-data list view, which supplies the header, scrolling and
+// accessibility; selection and painting are done here, and cost only what is on the screen.
+//
+// Items, columns and settings do not depend on the window. Any handler may change or remove any item.
+class TreeList : public Window {
+public:
+    struct Column {
+        int id = 0;  // The derived class's name for it.
+        std::wstring title;
+        int width = 0;
+    };
+
+    TreeList() = default;
+    ~TreeList() override { Destroy(); }
+
+    bool Create(HWND parent, UINT id);
+
+    // Settings. The image lists stay the caller's.
+
+    void SetImageLists(HIMAGELIST images, HIMAGELIST stateImages);
+    bool IsMultipleSelection() const { return multipleSelection_; }
+    void SetMultipleSelection(bool multiple) { multipleSelection_ = multiple; }
+    void EnableDrag(bool enable) { dragEnabled_ = enable; }
+
+    // Columns. The first one holds the tree.
+
+    const std::vector<Column>& Columns() const { return columns_; }
+    void SetColumns(std::vector<Column> columns);
+    void SetColumnTitle(size_t column, const std::wstring& title);
+    std::vector<int> ColumnWidths() const;
+    void SetColumnWidths(const std::vector<int>& widths);
+
+    // Items
+
+    const TreeItems& Items() const { return items_; }
+    // What an item shows in the column at that position.
+    std::wstring_view CellText(ItemKey item, int column) const;
+    virtual ItemLook LookOf(ItemKey item) const = 0;
+
+    // Bracket a series of changes, which then reach the window once. The brackets nest.
+    void BeginUpdate();
+    void EndUpdate();
+    // Call it when a text or a look has changed.
+    void Redraw();
+
+    // These call no handler.
+    void Insert(ItemKey parent, std::span<const TreeItems::Insertion> insertions);
+    void Remove(std::span<const ItemKey> items);
+    void Clear();
+    void Expand(ItemKey item);
+    void SetSelected(ItemKey item, bool selected);
+    void ClearSelection();
+
+    // Expands or collapses an item as a click on its button does.
+    void Toggle(ItemKey item);
+    // Brings the item into view and makes it the current one. The selection stays as it is.
+    void SetCaret(ItemKey item);
+
+    // Geometry, in client coordinates
+
+    TreeHit HitTest(POINT point) const;
+    // Empty for an item that has no row.
+    RowLayout LayoutOf(ItemKey item) const;
+    int TopRow() const;
+    int RowsPerPage() const;
+
+    // Drag and drop
+
+    ItemKey DropHighlight() const { return dropHighlight_; }
+    // Takes effect on the screen at once; kNoItem removes it.
+    void SetDropHighlight(ItemKey item);
+    // The item's image and label; null without a window.
+    UniqueImageList CreateDragImage(ItemKey item) const;
+
+    const Window& Tip() const { return tip_; }
+
+protected:
+    // The text must stay valid until the next change.
+    virtual std::wstring_view TextOf(ItemKey item, int columnId) const = 0;
+
+    // The user is about to expand an item, whose children may be inserted now. False refuses.
+    virtual bool OnExpanding(ItemKey /*item*/) { return true; }
+    // Comes before the change of selection that goes with it.
+    virtual void OnCaretMoved(ItemKey /*item*/) {}
+    // The user has changed the selection at `item`; with `adding`, the rest of it was kept.
+    virtual void OnSelectionChanged(ItemKey /*item*/, bool /*adding*/) {}
+    virtual void OnClick(const TreeHit& /*hit*/) {}
+    // False keeps the double click from having its usual effect.
+    virtual bool OnDoubleClick(const TreeHit& /*hit*/) { return true; }
+    virtual void OnBeginDrag(ItemKey /*item*/) {}
+    // The user has changed a column's width.
+    virtual void OnColumnResized() {}
+
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool OnCreate() override;
+    void OnDestroy() override;
+    void OnSize(int width, int height) override;
+    std::optional<LRESULT> OnNotify(NMHDR& header) override;
+    std::optional<LRESULT> OnReflectedNotify(NMHDR& header) override;
+
+private:
+    friend class TreeListInput;
+    class Canvas;
+
+    // TreeList.cpp: keeping the list view in step
+    void Synchronize();
+    void RememberTopItem();
+    void ScrollToRow(int row);
+    void ScrollChildrenIntoView(ItemKey item);
+    void CreateColumns();
+    void DescribeRow(LVITEMW& row) const;
+
+    // TreeListDrawing.cpp
+    RECT CellRect(int row, int column) const;
+    int RowAt(int y) const;
+    RECT TextRect(const Canvas& canvas, const TreeItem& item, int column) const;
+    int WidestVisibleText(int column) const;
+    void Paint() const;
+    void PaintArea(HDC target, const RECT& area) const;
+    void PaintRow(const Canvas& canvas, int row, bool hasFocus) const;
+    void UpdateTip(POINT point);
+
+    TreeItems items_;
+    std::vector<Column> columns_ = {{}};
+    HIMAGELIST images_ = nullptr;
+    HIMAGELIST stateImages_ = nullptr;
+    bool multipleSelection_ = true;
+    bool dragEnabled_ = true;
+    bool settingColumns_ = false;
+    ItemKey dropHighlight_ = kNoItem;
+
+    int updateDepth_ = 0;
+    ItemKey topItem_ = kNoItem;       // Stays at the top of the window across an update.
+    ItemKey itemToReveal_ = kNoItem;  // Comes into view after the update, or once there is room.
+
+    TreeListInput input_{*this};
+    ItemTip tip_{*this};
+};
+
+}  // namespace kit
