@@ -4,7 +4,6 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "browser/model/BrowserNode.h"
 #include "browser/model/OwnerGate.h"
@@ -17,6 +16,7 @@ class CDataBaseIF;
 class IListViews;
 class ITNBConfig;
 class ITreeViews;
+class ModelCore;
 
 // What a refresh does with marked and selected instances that leave the trees but not the store.
 enum class KeepNodes { No, Yes };
@@ -107,8 +107,8 @@ public:
     void ClearSearchHits();
 
 private:
-    struct Parts;
-    std::unique_ptr<Parts> parts_;
+    std::unique_ptr<ModelCore> core_;
+    NodeId focusedNode_ = NodeId::None;
 };
 
 }  // namespace gorq

@@ -13,6 +13,8 @@ class ToInstDa;
 
 namespace gorq {
 
+struct BrowserObject;
+
 // The numbers are the indexes of the state images.
 enum class MarkState : int {
     None = 0,  // No mark box: the node is not markable.
@@ -44,6 +46,8 @@ struct BrowserNode {
     // Has no item in the trees: a meta node while meta information is off, whose children then show under
     // its parent's item, or an instance node without a parent.
     bool hidden = true;
+    // Has had an item in the trees, unlike a node that was made for a search hit.
+    bool wasShown = false;
     bool markable = false;
     bool selectable = false;
     bool selected = false;
@@ -53,6 +57,8 @@ struct BrowserNode {
     bool searchHit = false;
     MarkState markState = MarkState::None;
 
+    // What the node shares with its twins; null unless it is an instance node or a group.
+    BrowserObject* object = nullptr;
     BrowserNode* parent = nullptr;
     std::vector<BrowserNode*> children;
 
@@ -61,6 +67,8 @@ struct BrowserNode {
     bool IsGroup() const { return kind == NodeKind::Entity || kind == NodeKind::Reference; }
     // A group or an attribute node.
     bool IsMeta() const { return !IsInstance() && !IsMore() && kind != NodeKind::Root; }
+    // An instance node outside the trees.
+    bool IsLoose() const { return IsInstance() && hidden; }
     bool IsMarked() const { return markState == MarkState::Marked; }
 };
 

@@ -19,6 +19,11 @@ public:
     IAXToTreeBrowser* GetOwner() const { return owner_; }
 
     void ReportFilteredEntity(NodeId node, const std::wstring& name, int start, int count) const;
+    // These two say nothing if the owner has meanwhile undone the change.
+    void NotifyMarked(NodeId node) const;
+    void NotifyUnmarked(NodeId node) const;
+    void NotifySelected(NodeId node) const;
+    void NotifyDeselected(NodeId node) const;
     // Whether the branch is to open or shut.
     bool NotifyDoubleClick(NodeId node) const;
     void NotifyHelp(unsigned context) const;

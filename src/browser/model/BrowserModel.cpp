@@ -1,0 +1,287 @@
+#include "browser/model/BrowserModel.h"
+
+#include "browser/model/AncestorChain.h"
+#include "browser/model/ModelCore.h"
+#include "browser/model/Refresh.h"
+#include "data/config/ITNBConfig.h"
+#include "data/access/CDataBaseIF.h"
+#include "kit/ui/WaitCursor.h"
+
+namespace gorq {
+namespace {
+
+using hv::vek::String;
+
+bool HasChildItems(const BrowserNode& node) {
+    return std::any_of(node.children.begin(), node.children.end(), [](const BrowserNode* child) { return !child->hidden || !child->children.empty(); });
+}
+
+Result CodeForNoChildren(const BrowserNode& node) {
+    if (node.kind == NodeKind::Root) return Result::NoRoot;
+    return node.IsGroup() ? Result::NoInstances : Result::NoChildren;
+}
+
+// The right and the middle button move the focus for a menu only.
+bool PropertiesFollow(DWORD keyState, Component component) {
+    return IsTree(component) && ((keyState & MK_LBUTTON) != 0 || (keyState & (MK_RBUTTON | MK_MBUTTON)) == 0);
+}
+
+}  // namespace
+
+BrowserModel::BrowserModel(CDataBaseIF& dataBase, ITNBConfig& config) : core_(std::make_unique<ModelCore>(dataBase, config)) {}
+
+BrowserModel::~BrowserModel() = default;
+
+void BrowserModel::SetViews(ITreeViews& trees, IListViews& lists) {
+    core_->views.SetViews(trees, lists);
+}
+
+CDataBaseIF& BrowserModel::GetDataBase() const {
+    return core_->dataBase;
+}
+
+ITNBConfig& BrowserModel::GetConfig() const {
+    return core_->config;
+}
+
+OwnerGate& BrowserModel::Owner() {
+    return core_->owner;
+}
+
+// Nodes
+
+void BrowserModel::BuildRoot() {
+    ClearModel();
+    core_->Change([&] { core_->builder.BuildRoot(); });
+}
+
+void BrowserModel::ClearModel() {
+    const ViewUpdates::Batch batch(core_->views);
+    core_->views.Clear();
+    core_->marking.Clear();
+    core_->selection.Clear();
+    core_->nodes.Clear();
+}
+
+const BrowserNode* BrowserModel::GetRoot() const {
+    return core_->nodes.Root();
+}
+
+const BrowserNode* BrowserModel::FindNode(NodeId node) const {
+    return core_->nodes.Find(node);
+}
+
+std::size_t BrowserModel::CountNodes() const {
+    return core_->nodes.Size();
+}
+
+Result BrowserModel::LoadChildren(NodeId node) {
+    const kit::WaitCursor wait;
+    if (const BrowserNode* parent = FindNode(node); parent && !HasChildItems(*parent)) core_->ReportBlocks({&node, 1});
+
+    BrowserNode* parent = core_->nodes.Find(node);
+    if (!parent || parent->IsLoose()) return Result::NodeNotInBrowser;
+    if (!HasChildItems(*parent)) core_->Change([&] { core_->builder.BuildChildren(*parent); });
+    return HasChildItems(*parent) ? Result::Ok : CodeForNoChildren(*parent);
+}
+
+void BrowserModel::LoadMore(NodeId more) {
+    const BrowserNode* node = FindNode(more);
+    if (!node || !node->IsMore()) return;
+    const kit::WaitCursor wait;
+    core_->ReportBlock(*node->parent, core_->sources.OfMoreNode(*node), std::max(node->index, 1));
+    if (BrowserNode* still = core_->nodes.Find(more)) core_->Change([&] { core_->builder.LoadMore(*still); });
+}
+
+Result BrowserModel::RefreshNode(NodeId node, KeepNodes keep) {
+    if (node != NodeId::None && !ContainsNode(node)) return Result::NodeNotInBrowser;
+    if (!IsConnected()) return Result::NoRoot;
+    RefreshBranch(*core_, node == NodeId::None ? GetRoot()->id : node, keep);
+    return Result::Ok;
+}
+
+void BrowserModel::ToggleMetaInfo() {
+    if (IsConnected()) {
+        ShowMetaNodes(*core_, !GetConfig().IsMetaInfoShown());
+    } else {
+        // Without a store it can only be switched on.
+        GetConfig().SetMetaInfoShown(true);
+    }
+}
+
+void BrowserModel::SetRootName(const std::wstring& name) {
+    GetConfig().SetRootName(String(name));
+    BrowserNode* root = core_->nodes.Root();
+    if (!root) return;
+    root->name = GetConfig().GetRootName().View();
+    core_->views.Trees().SetNodeLabel(root->id, root->name);
+}
+
+bool BrowserModel::ShowNode(NodeId node, Component tree) {
+    const BrowserNode* given = FindNode(node);
+    if (!given || !given->IsInstance()) return true;
+    const BrowserNode* twin = given->hidden ? given->object->FindShown() : given;
+    if (!twin && !given->element) return true;
+
+    BrowserNode* shown = core_->nodes.Find(twin ? twin->id : EnsureAncestorChain(*core_, node));
+    if (!shown) return false;
+    core_->Change([&] {
+        if (!shown->selectable) return;
+        if (GetConfig().IsMultipleSelection()) {
+            core_->selection.AddToSelection(*shown);
+        } else {
+            core_->selection.SetSelection({&shown, 1});
+        }
+    });
+    core_->views.Trees().SelectNode(shown->id, tree);
+    return true;
+}
+
+// Marks
+
+void BrowserModel::SetMarkState(std::span<const NodeId> nodes, MarkState state) {
+    std::vector<BrowserObject*> objects;
+    std::vector<BrowserObject*> listOnly;
+    for (const NodeId id : nodes) {
+        const BrowserNode* node = FindNode(id);
+        if (!node || !node->object || !node->object->FindMarkable()) continue;
+        objects.push_back(node->object);
+        if (node->IsLoose() && !node->searchHit && !node->object->FindShown()) listOnly.push_back(node->object);
+    }
+
+    MarkChanges changes;
+    core_->ChangeAndNotify(
+        [&] {
+            changes = core_->marking.SetMarkState(objects, state, !GetConfig().IsMultipleSelection());
+            if (state != MarkState::Unmarked) return;
+            // Unmarking is how the user gets rid of a row that nothing else shows.
+            for (BrowserObject* object : listOnly) core_->selection.Deselect(*object);
+        },
+        [&] {
+            for (const NodeId id : changes.marked) Owner().NotifyMarked(id);
+            for (const NodeId id : changes.unmarked) Owner().NotifyUnmarked(id);
+        });
+}
+
+Result BrowserModel::UnmarkNode(NodeId node) {
+    if (!IsConnected()) return Result::NotConnected;
+    const BrowserNode* found = FindNode(node);
+    if (!found) return Result::NodeNotInBrowser;
+    if (!found->markable) return Result::NodeNotMarkable;
+    SetMarkState(node, MarkState::Unmarked);
+    return Result::Ok;
+}
+
+int BrowserModel::GetMarkedCount() const {
+    return core_->marking.Marked().Size();
+}
+
+NodeId BrowserModel::GetMarkedNode(int index) const {
+    const BrowserObject* object = core_->marking.Marked().At(index);
+    return object ? object->FindMarkable()->id : NodeId::None;
+}
+
+Result BrowserModel::SetMarkType(const std::wstring& entityName) {
+    if (!IsConnected()) return Result::NotConnected;
+    if (GetConfig().GetMarkType() == String(entityName)) return Result::Ok;
+    GetConfig().SetMarkType(String(entityName));
+    core_->Change([&] {
+        for (BrowserNode* node : core_->nodes.AllNodes()) node->markable = core_->sources.IsMarkable(*node);
+        core_->marking.Reset();
+    });
+    return Result::Ok;
+}
+
+bool BrowserModel::IsListMarked() const {
+    return core_->views.IsListMarked();
+}
+
+void BrowserModel::SetListMarked(bool listMarked) {
+    core_->Change([&] {
+        core_->views.SetListMarked(listMarked);
+        for (const BrowserObject* object : core_->marking.Marked().ToVector()) core_->views.Relist(*object);
+    });
+}
+
+// Selection
+
+void BrowserModel::SetSelection(std::span<const NodeId> nodes, NodeId dropped) {
+    const BrowserNode* droppedNode = FindNode(dropped);
+    std::vector<BrowserNode*> wanted;
+    for (const NodeId id : nodes) {
+        BrowserNode* node = core_->nodes.Find(id);
+        if (node && node->selectable && !(droppedNode && droppedNode->object == node->object)) wanted.push_back(node);
+    }
+
+    SelectionChange change;
+    core_->ChangeAndNotify([&] { change = core_->selection.SetSelection(wanted); },
+                           [&] {
+                               if (change.added != NodeId::None) {
+                                   Owner().NotifySelected(change.added);
+                               } else {
+                                   Owner().NotifyDeselected(change.removed);
+                               }
+                           });
+}
+
+Result BrowserModel::DeselectNode(NodeId node) {
+    if (!IsConnected()) return Result::NotConnected;
+    const BrowserNode* found = FindNode(node);
+    if (!found) return Result::NodeNotInBrowser;
+    if (!found->selected) return Result::NodeNotSelected;
+    core_->Change([&] { core_->selection.Deselect(*found->object); });
+    return Result::Ok;
+}
+
+int BrowserModel::GetSelectedCount() const {
+    return core_->selection.Selected().Size();
+}
+
+NodeId BrowserModel::GetSelectedNode(int index) const {
+    const BrowserObject* object = core_->selection.Selected().At(index);
+    return object ? object->selectedNode->id : NodeId::None;
+}
+
+Result BrowserModel::SetSelectType(const std::wstring& entityName) {
+    if (!IsConnected()) return Result::NotConnected;
+    if (GetConfig().GetSelectType() == String(entityName)) return Result::Ok;
+    GetConfig().SetSelectType(String(entityName));
+    core_->Change([&] {
+        for (BrowserNode* node : core_->nodes.AllNodes()) {
+            if (!node->IsInstance()) continue;
+            const String entity = GetDataBase().GetEntityNameOfInstance(node->instance);
+            core_->selection.SetSelectable(*node, GetConfig().IsSelectable(node->element, entity));
+        }
+        core_->views.ClearSearchHits();
+        // A marked instance is listed only while it is selectable.
+        for (const BrowserObject* object : core_->marking.Marked().ToVector()) core_->views.Relist(*object);
+    });
+    return Result::Ok;
+}
+
+// Focus
+
+void BrowserModel::NotifySelection(NodeId node, DWORD keyState, Component component) {
+    focusedNode_ = node;
+    if (PropertiesFollow(keyState, component)) {
+        const BrowserNode* found = FindNode(node);
+        core_->views.Lists().SetPropertyNode(found && found->IsInstance() ? node : NodeId::None);
+    }
+    Owner().NotifyFocus(node, keyState, component);
+}
+
+NodeId BrowserModel::GetFocusedNode() const {
+    return ContainsNode(focusedNode_) ? focusedNode_ : NodeId::None;
+}
+
+// Search results
+
+void BrowserModel::AddSearchHits(const std::wstring& entityName, std::span<const InstanceEntry> hits) {
+    if (IsConnected()) core_->Change([&] { core_->builder.AddSearchHits(entityName, hits); });
+}
+
+void BrowserModel::ClearSearchHits() {
+    core_->Change([&] { core_->views.ClearSearchHits(); });
+}
+
+}  // namespace gorq

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "browser/model/BrowserNode.h"
+#include "data/access/QueryResults.h"
+
+namespace gorq {
+
+class CDataBaseIF;
+class ITNBConfig;
+
+// Where some of a node's children come from: an entity, or an attribute of the node's instance.
+struct ChildSource {
+    Quellbase::ToInstDa* element = nullptr;
+    NodeKind kind = NodeKind::None;  // Entity, Reference or the attribute's type.
+    int index = 1;
+    std::wstring name;
+    Quellbase::ToEntityDa* entity = nullptr;
+    // Has a node of its own, which holds the instances. Otherwise they are children of the node itself.
+    bool meta = false;
+
+    bool HasInstances() const { return kind == NodeKind::Entity || kind == NodeKind::Reference; }
+};
+
+// What configuration and store say about the children of a node. It reads, and changes no node. The model
+// owns it.
+class ChildSources {
+public:
+    ChildSources(const CDataBaseIF& dataBase, ITNBConfig& config) : dataBase_(dataBase), config_(config) {}
+
+    // A group is its own source. More nodes and attribute nodes have none.
+    std::vector<ChildSource> Of(const BrowserNode& parent) const;
+    // The source that a more node continues.
+    ChildSource OfMoreNode(const BrowserNode& more) const;
+    // Whether the source's first block is read together with the children of its parent.
+    bool IsReadWithParent(const ChildSource& source) const;
+
+    // How many instances are asked for at a time; CDataBaseIF::kAll without a limit.
+    int BlockSize() const;
+    InstanceBlock ReadBlock(const BrowserNode& parent, const ChildSource& source, int start) const;
+    // The values of the element's representing attribute, or else the instances' names.
+    std::vector<std::wstring> LabelsOf(Quellbase::ToInstDa* element, std::span<const InstanceEntry> entries) const;
+
+    // The group or attribute node of a source, yet to be created.
+    BrowserNode DraftMetaNode(const BrowserNode& parent, const ChildSource& source) const;
+    // By the present mark type.
+    bool IsMarkable(const BrowserNode& node) const;
+
+private:
+    std::vector<ChildSource> OfRoot() const;
+    std::vector<ChildSource> OfBrowseChildren(const BrowserNode& parent) const;
+    std::vector<ChildSource> OfAllAttributes(const BrowserNode& parent) const;
+    std::wstring FormatAttributeType(Quellbase::ToInstDa* instance, const hv::vek::String& attribute) const;
+
+    const CDataBaseIF& dataBase_;
+    ITNBConfig& config_;
+};
+
+}  // namespace gorq

@@ -1,0 +1,156 @@
+#include "browser/model/NodeStore.h"
+
+namespace gorq {
+namespace {
+
+int* CounterOf(ChildTally& tally, const BrowserNode& child) {
+    switch (child.markState) {
+        case MarkState::Unmarked:
+            return &tally.unmarked;
+        case MarkState::Marked:
+            return &tally.marked;
+        case MarkState::Partly:
+            return &tally.partly;
+        case MarkState::None:
+            break;
+    }
+    return child.IsMore() ? &tally.more : nullptr;
+}
+
+void Erase(std::vector<BrowserNode*>& nodes, const BrowserNode& node) {
+    nodes.erase(std::find(nodes.begin(), nodes.end(), &node));
+}
+
+}  // namespace
+
+BrowserNode* NodeStore::Find(NodeId id) {
+    const auto found = nodes_.find(id);
+    return found == nodes_.end() ? nullptr : &found->second;
+}
+
+const BrowserNode* NodeStore::Find(NodeId id) const {
+    return const_cast<NodeStore*>(this)->Find(id);
+}
+
+BrowserObject* NodeStore::FindObject(const Quellbase::ToInstDa* instance) {
+    const auto found = objects_.find({instance, {}});
+    return found == objects_.end() ? nullptr : &found->second;
+}
+
+std::vector<BrowserNode*> NodeStore::AllNodes() {
+    std::vector<BrowserNode*> all;
+    all.reserve(nodes_.size());
+    for (auto& entry : nodes_) all.push_back(&entry.second);
+    return all;
+}
+
+BrowserNode& NodeStore::Create(BrowserNode draft) {
+    const NodeId id{++lastId_};
+    BrowserNode& node = nodes_.emplace(id, std::move(draft)).first->second;
+    node.id = id;
+    if (node.kind == NodeKind::Root) root_ = &node;
+    if (!node.IsInstance() && !node.IsGroup()) return node;
+
+    BrowserObject& object = objects_[GetObjectKey(node)];
+    node.object = &object;
+    object.nodes.push_back(&node);
+    node.markState = node.markable ? object.markState : MarkState::None;
+    node.selected = node.selectable && object.selectedNode;
+    if (node.IsLoose()) {
+        // The new twin may make the loose ones superfluous.
+        ReviewLooseNodes(object);
+        object.looseNodes.push_back(&node);
+    }
+    return node;
+}
+
+void NodeStore::Delete(BrowserNode& node) {
+    if (BrowserObject* object = node.object) {
+        if (node.IsLoose()) Erase(object->looseNodes, node);
+        Erase(object->nodes, node);
+        if (object->nodes.empty()) objects_.erase(GetObjectKey(node));
+    }
+    nodes_.erase(NodeId{node.id});
+}
+
+void NodeStore::Clear() {
+    root_ = nullptr;
+    nodes_.clear();
+    objects_.clear();
+    changedParents_.clear();
+    looseToReview_.clear();
+}
+
+void NodeStore::Attach(BrowserNode& parent, BrowserNode& child) {
+    parent.children.push_back(&child);
+    child.parent = &parent;
+    Count(child, +1);
+}
+
+std::vector<BrowserNode*> NodeStore::DetachChildren(BrowserNode& parent, const std::function<bool(const BrowserNode&)>& which) {
+    std::vector<BrowserNode*> detached;
+    std::erase_if(parent.children, [&](BrowserNode* child) {
+        if (!which(*child)) return false;
+        Count(*child, -1);
+        child->parent = nullptr;
+        detached.push_back(child);
+        return true;
+    });
+    return detached;
+}
+
+std::vector<BrowserNode*> NodeStore::DetachChildren(BrowserNode& parent) {
+    return DetachChildren(parent, [](const BrowserNode&) { return true; });
+}
+
+void NodeStore::SetHidden(BrowserNode& node, bool hidden) {
+    if (node.hidden == hidden) return;
+    if (node.IsLoose()) Erase(node.object->looseNodes, node);
+    node.hidden = hidden;
+    node.wasShown = true;
+    if (node.IsLoose()) {
+        node.object->looseNodes.push_back(&node);
+        looseToReview_.push_back(node.id);
+    }
+}
+
+void NodeStore::SetMarkState(BrowserNode& node, MarkState state) {
+    Count(node, -1);
+    node.markState = state;
+    Count(node, +1);
+}
+
+void NodeStore::ResetMarkStates() {
+    for (auto& [key, object] : objects_) {
+        object.markState = MarkState::Unmarked;
+        object.markTicket = ObjectSequence::kNoTicket;
+        object.tally = {};
+        ReviewLooseNodes(object);
+    }
+    for (auto& [id, node] : nodes_) {
+        node.markState = node.markable ? MarkState::Unmarked : MarkState::None;
+        Count(node, +1);
+    }
+}
+
+void NodeStore::ReviewLooseNodes(const BrowserObject& object) {
+    for (const BrowserNode* node : object.looseNodes) looseToReview_.push_back(node->id);
+}
+
+// A reference group is an object of its own, or its mark would be that of the instance that owns it and of
+// that instance's other groups.
+NodeStore::ObjectKey NodeStore::GetObjectKey(const BrowserNode& node) {
+    if (node.kind == NodeKind::Entity) return {node.entity, {}};
+    return {node.instance, node.IsInstance() ? std::wstring() : node.name};
+}
+
+void NodeStore::Count(const BrowserNode& child, int step) {
+    const BrowserNode* parent = child.parent;
+    if (!parent || !parent->markable) return;
+    int* counter = CounterOf(parent->object->tally, child);
+    if (!counter) return;
+    *counter += step;
+    if (changedParents_.empty() || changedParents_.back() != parent->id) changedParents_.push_back(parent->id);
+}
+
+}  // namespace gorq

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "browser/model/BrowserObject.h"
+
+namespace gorq {
+
+// Owns the nodes and their objects, and keeps the links between them: parents and children, twins, and the
+// tallies of the children's marks. It knows neither views nor owner. Nodes and objects never move.
+class NodeStore {
+public:
+    BrowserNode* Root() const { return root_; }
+    std::size_t Size() const { return nodes_.size(); }
+    // Null for a node that is gone.
+    BrowserNode* Find(NodeId id);
+    const BrowserNode* Find(NodeId id) const;
+    // Null for an instance that has no node.
+    BrowserObject* FindObject(const Quellbase::ToInstDa* instance);
+    // In no particular order.
+    std::vector<BrowserNode*> AllNodes();
+
+    // Makes a hidden node without a parent, which takes mark and selection from its twins.
+    BrowserNode& Create(BrowserNode draft);
+    // The node has neither parent nor children.
+    void Delete(BrowserNode& node);
+    void Clear();
+
+    void Attach(BrowserNode& parent, BrowserNode& child);
+    // Gives the children that were detached; both they and the others keep their order.
+    std::vector<BrowserNode*> DetachChildren(BrowserNode& parent, const std::function<bool(const BrowserNode&)>& which);
+    std::vector<BrowserNode*> DetachChildren(BrowserNode& parent);
+    void SetHidden(BrowserNode& node, bool hidden);
+
+    void SetMarkState(BrowserNode& node, MarkState state);
+    // Makes everything unmarked, after the nodes' markable flags have changed.
+    void ResetMarkStates();
+
+    // Takes note that the object's loose nodes may no longer be needed.
+    void ReviewLooseNodes(const BrowserObject& object);
+    // What has happened since the last call: the parents whose tally changed, and the loose nodes to review.
+    std::vector<NodeId> TakeChangedParents() { return std::exchange(changedParents_, {}); }
+    std::vector<NodeId> TakeLooseNodes() { return std::exchange(looseToReview_, {}); }
+    bool HasLooseNodesToReview() const { return !looseToReview_.empty(); }
+
+private:
+    struct ObjectKey {
+        const void* subject;     // An instance or an entity.
+        std::wstring attribute;  // Of a reference group.
+
+        bool operator==(const ObjectKey&) const = default;
+    };
+    struct ObjectKeyHash {
+        std::size_t operator()(const ObjectKey& key) const noexcept { return std::hash<const void*>{}(key.subject); }
+    };
+
+    static ObjectKey GetObjectKey(const BrowserNode& node);
+    void Count(const BrowserNode& child, int step);
+
+    std::unordered_map<NodeId, BrowserNode> nodes_;
+    std::unordered_map<ObjectKey, BrowserObject, ObjectKeyHash> objects_;
+    BrowserNode* root_ = nullptr;
+    std::uint64_t lastId_ = 0;
+    std::vector<NodeId> changedParents_;
+    std::vector<NodeId> looseToReview_;
+};
+
+}  // namespace gorq

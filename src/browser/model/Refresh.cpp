@@ -1,0 +1,104 @@
+#include "browser/model/Refresh.h"
+
+#include <array>
+
+#include "browser/model/ModelCore.h"
+#include "data/access/CDataBaseIF.h"
+#include "data/config/ITNBConfig.h"
+#include "kit/ui/WaitCursor.h"
+
+namespace gorq {
+namespace {
+
+// The nodes of a branch that have children, parents first. A hidden group is read with its parent.
+struct LoadedNodes {
+    std::vector<NodeId> expanded;
+    std::vector<NodeId> collapsed;
+};
+
+LoadedNodes FindLoadedNodes(const BrowserNode& branch, const ITreeViews& trees) {
+    LoadedNodes loaded;
+    std::vector<const BrowserNode*> pending{&branch};
+    while (!pending.empty()) {
+        const BrowserNode& node = *pending.back();
+        pending.pop_back();
+        if (node.children.empty()) continue;
+        if (!node.hidden) {
+            const bool expanded = std::any_of(kTrees.begin(), kTrees.end(), [&](Component tree) { return trees.IsNodeExpanded(node.id, tree); });
+            (expanded ? loaded.expanded : loaded.collapsed).push_back(node.id);
+            if (!expanded) continue;
+        }
+        pending.insert(pending.end(), node.children.rbegin(), node.children.rend());
+    }
+    return loaded;
+}
+
+void Reload(ModelCore& core, const LoadedNodes& loaded, KeepNodes keep) {
+    for (const NodeId id : loaded.collapsed) {
+        BrowserNode* node = core.nodes.Find(id);
+        if (!node) continue;
+        core.remover.DropBranches(core.nodes.DetachChildren(*node));
+        if (keep == KeepNodes::No) core.marking.ForgetPartlyMarked(*node);
+    }
+    for (const NodeId id : loaded.expanded) {
+        BrowserNode* node = core.nodes.Find(id);
+        if (node && !node->hidden) core.builder.BuildChildren(*node);
+    }
+    if (keep == KeepNodes::No) core.remover.ForgetDropped();
+}
+
+std::vector<NodeId> FindUnloadedGroups(NodeStore& nodes) {
+    std::vector<NodeId> groups;
+    for (const BrowserNode* node : nodes.AllNodes()) {
+        if (node->IsGroup() && node->children.empty()) groups.push_back(node->id);
+    }
+    std::sort(groups.begin(), groups.end());
+    return groups;
+}
+
+}  // namespace
+
+void RefreshBranch(ModelCore& core, NodeId branch, KeepNodes keep) {
+    const kit::WaitCursor wait;
+    ITreeViews& trees = core.views.Trees();
+    trees.SaveTreeState();
+    const std::array current{trees.GetSelectedNodeData(kTrees[0]), trees.GetSelectedNodeData(kTrees[1])};
+    const LoadedNodes loaded = FindLoadedNodes(*core.nodes.Find(branch), trees);
+    const NodeId root = core.nodes.Root()->id;
+
+    core.dataBase.Refresh();
+    core.Change([&] {
+        core.remover.DropVanished([&](const Quellbase::ToInstDa* instance) { return core.dataBase.InstanceExists(instance); });
+    });
+    core.ReportBlocks(loaded.expanded);
+    if (!core.nodes.Find(root)) return;
+
+    core.Change([&] {
+        Reload(core, loaded, keep);
+        core.views.RebuildTrees();
+    });
+    core.views.Lists().RefreshLists();
+    for (std::size_t i = 0; i < kTrees.size(); ++i) trees.SelectNode(current[i], kTrees[i]);
+}
+
+void ShowMetaNodes(ModelCore& core, bool show) {
+    const kit::WaitCursor wait;
+    const NodeId root = core.nodes.Root()->id;
+    // Once hidden, a group cannot be expanded, so its first block is read now.
+    if (!show) core.ReportBlocks(FindUnloadedGroups(core.nodes));
+    if (!core.nodes.Find(root)) return;
+
+    core.views.Trees().SaveTreeState();
+    core.Change([&] {
+        core.config.SetMetaInfoShown(show);
+        for (BrowserNode* node : core.nodes.AllNodes()) {
+            if (node->IsMeta()) core.nodes.SetHidden(*node, !show);
+        }
+        if (!show) {
+            for (const NodeId group : FindUnloadedGroups(core.nodes)) core.builder.BuildChildren(*core.nodes.Find(group));
+        }
+        core.views.RebuildTrees();
+    });
+}
+
+}  // namespace gorq

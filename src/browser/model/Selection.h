@@ -1,0 +1,47 @@
+#pragma once
+
+#include <span>
+
+#include "browser/model/BrowserObject.h"
+
+namespace gorq {
+
+class NodeStore;
+class ViewUpdates;
+
+// The last node that joined the selection and the last one that left it, if any.
+struct SelectionChange {
+    NodeId added = NodeId::None;
+    NodeId removed = NodeId::None;
+};
+
+// The selection, held per object: all selectable nodes of a selected instance are highlighted, and one of
+// them stands for it. The model owns it.
+class Selection {
+public:
+    Selection(NodeStore& nodes, ViewUpdates& views) : nodes_(nodes), views_(views) {}
+
+    const ObjectSequence& Selected() const { return selected_; }
+
+    // The nodes are selectable. An instance that the trees cannot highlight stays selected, since the user
+    // had no means of keeping it.
+    SelectionChange SetSelection(std::span<BrowserNode* const> nodes);
+    // The node is selectable.
+    void AddToSelection(BrowserNode& node);
+    void Deselect(BrowserObject& object);
+
+    void SetSelectable(BrowserNode& node, bool selectable);
+    // The node is about to be deleted. A twin takes its place, or else the instance is deselected.
+    void Release(const BrowserNode& node);
+    // Forgets everything, ahead of the node store.
+    void Clear() { selected_.Clear(); }
+
+private:
+    void HighlightTwins(const BrowserObject& object) const;
+
+    NodeStore& nodes_;
+    ViewUpdates& views_;
+    ObjectSequence selected_;
+};
+
+}  // namespace gorq

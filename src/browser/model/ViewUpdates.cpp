@@ -1,0 +1,190 @@
+#include "browser/model/ViewUpdates.h"
+
+#include "browser/model/NodeDescriber.h"
+#include "browser/model/NodeStore.h"
+
+namespace gorq {
+namespace {
+
+// The node whose item the node's item stands under.
+NodeId ParentItemOf(const BrowserNode& node) {
+    const BrowserNode* parent = node.parent;
+    if (parent && parent->hidden) parent = parent->parent;
+    return parent ? parent->id : NodeId::None;
+}
+
+// The nodes whose items stand under the node's item.
+std::vector<const BrowserNode*> ChildItemsOf(const BrowserNode& node) {
+    std::vector<const BrowserNode*> items;
+    for (const BrowserNode* child : node.children) {
+        if (child->hidden) {
+            items.insert(items.end(), child->children.begin(), child->children.end());
+        } else {
+            items.push_back(child);
+        }
+    }
+    return items;
+}
+
+}  // namespace
+
+ViewUpdates::Batch::Batch(ViewUpdates& views) : views_(views) {
+    views_.Trees().BeginUpdate();
+    views_.Lists().BeginUpdate();
+}
+
+ViewUpdates::Batch::~Batch() {
+    views_.Lists().EndUpdate();
+    views_.Trees().EndUpdate();
+}
+
+void ViewUpdates::SetViews(ITreeViews& trees, IListViews& lists) {
+    trees_ = &trees;
+    lists_ = &lists;
+}
+
+void ViewUpdates::ShowItem(BrowserNode& node) {
+    if (!node.hidden) return;
+    nodes_.SetHidden(node, false);
+    pending_.shown.push_back(node.id);
+}
+
+void ViewUpdates::HideItem(BrowserNode& node) {
+    nodes_.SetHidden(node, true);
+    // Also for a meta node that was hidden already: the trees may still keep its record.
+    pending_.hidden.push_back(node.id);
+}
+
+void ViewUpdates::Relist(const BrowserObject& object) {
+    if (object.IsInstance()) pending_.relist.push_back(object.nodes.front()->id);
+}
+
+void ViewUpdates::RemoveRows(BrowserNode& node) {
+    if (node.listed) Unlist(node);
+    if (node.searchHit) pending_.droppedHits.push_back(node.id);
+    const BrowserNode* twin = node.object->FindNode([&](const BrowserNode& other) { return &other != &node; });
+    if (twin) pending_.relist.push_back(twin->id);
+}
+
+void ViewUpdates::AddSearchHit(BrowserNode& node) {
+    if (node.object->FindNode([](const BrowserNode& twin) { return twin.searchHit; })) return;
+    node.searchHit = true;
+    pending_.newHits.push_back(node.id);
+}
+
+void ViewUpdates::ClearSearchHits() {
+    for (BrowserNode* node : nodes_.AllNodes()) {
+        if (!std::exchange(node->searchHit, false)) continue;
+        pending_.droppedHits.push_back(node->id);
+        nodes_.ReviewLooseNodes(*node->object);
+    }
+}
+
+void ViewUpdates::Flush(NodeDescriber& describer) {
+    if (std::exchange(rebuild_, false)) {
+        trees_->ClearBothTrees();
+        // A node that was dropped in one place may have been taken up in another.
+        trees_->RemoveNodes(pending_.hidden);
+        ReinsertNodes(describer);
+        trees_->RestoreTreeState();
+    } else {
+        // In this order an item whose only child is replaced stays expanded.
+        InsertItems(describer);
+        if (!pending_.hidden.empty()) trees_->RemoveNodes(pending_.hidden);
+    }
+    UpdateAttributeList(describer);
+    UpdateSearchList(describer);
+    pending_ = {};
+}
+
+void ViewUpdates::Clear() {
+    pending_ = {};
+    rebuild_ = false;
+    std::vector<NodeId> all;
+    for (const BrowserNode* node : nodes_.AllNodes()) {
+        all.push_back(node->id);
+        if (node->listed) pending_.unlisted.push_back(node->id);
+        if (node->searchHit) pending_.droppedHits.push_back(node->id);
+    }
+    trees_->ClearBothTrees();
+    trees_->RemoveNodes(all);
+    lists_->RemoveItems(Component::AttributeList, pending_.unlisted);
+    lists_->RemoveItems(Component::SearchList, pending_.droppedHits);
+    lists_->SetPropertyNode(NodeId::None);
+    pending_ = {};
+}
+
+void ViewUpdates::InsertItems(NodeDescriber& describer) {
+    const std::vector<NodeId>& shown = pending_.shown;
+    for (auto next = shown.begin(); next != shown.end();) {
+        std::vector<ChildDescriptor> siblings;
+        NodeId parent = NodeId::None;
+        for (; next != shown.end(); ++next) {
+            const BrowserNode* node = nodes_.Find(*next);
+            if (!node) continue;
+            if (!siblings.empty() && ParentItemOf(*node) != parent) break;
+            parent = ParentItemOf(*node);
+            siblings.push_back(describer.MakeDescriptor(*node));
+        }
+        if (!siblings.empty()) trees_->AddChildren(parent, std::move(siblings));
+    }
+}
+
+void ViewUpdates::ReinsertNodes(NodeDescriber& describer) {
+    std::vector<const BrowserNode*> order{nodes_.Root()};
+    for (std::size_t next = 0; next < order.size(); ++next) {
+        const std::vector<const BrowserNode*> children = ChildItemsOf(*order[next]);
+        order.insert(order.end(), children.begin(), children.end());
+    }
+    pending_.shown.clear();
+    for (const BrowserNode* node : order) pending_.shown.push_back(node->id);
+    InsertItems(describer);
+}
+
+void ViewUpdates::UpdateAttributeList(NodeDescriber& describer) {
+    std::vector<ItemDescriptor> added;
+    for (const NodeId id : pending_.relist) {
+        const BrowserNode* any = nodes_.Find(id);
+        if (!any) continue;
+        BrowserObject& object = *any->object;
+        BrowserNode* row = ChooseRow(object);
+        if (object.listedNode) {
+            if (!row) Unlist(*object.listedNode);
+        } else if (auto item = row ? describer.MakeItemDescriptor(*row) : std::nullopt) {
+            row->listed = true;
+            object.listedNode = row;
+            added.push_back(std::move(*item));
+        }
+    }
+    if (!pending_.unlisted.empty()) lists_->RemoveItems(Component::AttributeList, pending_.unlisted);
+    if (!added.empty()) lists_->AddInstances(Component::AttributeList, std::move(added));
+}
+
+void ViewUpdates::UpdateSearchList(NodeDescriber& describer) {
+    if (!pending_.droppedHits.empty()) lists_->RemoveItems(Component::SearchList, pending_.droppedHits);
+    std::vector<ItemDescriptor> added;
+    for (const NodeId id : pending_.newHits) {
+        BrowserNode& node = *nodes_.Find(id);
+        if (auto item = describer.MakeItemDescriptor(node)) {
+            added.push_back(std::move(*item));
+        } else {
+            node.searchHit = false;
+            nodes_.ReviewLooseNodes(*node.object);
+        }
+    }
+    if (!added.empty()) lists_->AddInstances(Component::SearchList, std::move(added));
+}
+
+BrowserNode* ViewUpdates::ChooseRow(const BrowserObject& object) const {
+    if (object.selectedNode) return object.selectedNode;
+    if (!listMarked_ || !object.IsMarked()) return nullptr;
+    return object.FindNode([](const BrowserNode& node) { return node.markable && node.selectable; });
+}
+
+void ViewUpdates::Unlist(BrowserNode& node) {
+    node.listed = false;
+    node.object->listedNode = nullptr;
+    pending_.unlisted.push_back(node.id);
+}
+
+}  // namespace gorq
