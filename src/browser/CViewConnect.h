@@ -7,79 +7,83 @@
 #include <memory>
 #include <string>
 
+#include "browser/lists/CListController.h"
+#include "browser/lists/IListHost.h"
 #include "browser/model/BrowserModel.h"
+#include "browser/tree/CTreeController.h"
+#include "browser/tree/ITreeHost.h"
 #include "data/Result.h"
-
-namespace hv::orq {
-class IStore;
-}
+#include "data/access/CDataBaseIF.h"
+#include "data/config/ITNBConfig.h"
+#include "kit/ui/ImageList.h"
+#include "kit/ui/Splitter.h"
 
 namespace gorq {
 
 // The browser: joins the model, the two trees and the lists in one window. The control's adapter owns it.
 // It lives longer than its window: everything works before the window is created and after it is destroyed,
 // and the window can be created again. Marks and selection are reached through Model().
-class CViewConnect {
+class CViewConnect final : public kit::Splitter, private ITreeHost, private IListHost {
 public:
     explicit CViewConnect(std::unique_ptr<ITNBConfig> config);
-    ~CViewConnect();
-    CViewConnect(const CViewConnect&) = delete;
-    CViewConnect& operator=(const CViewConnect&) = delete;
+    ~CViewConnect() override;
 
-    void SetOwner(IAXToTreeBrowser* owner);
-    BrowserModel& Model();
-    ITNBConfig& GetConfig() const;
-    CDataBaseIF& GetDataBase() const;
+    void SetOwner(IAXToTreeBrowser* owner) { model_.Owner().SetOwner(owner); }
+    BrowserModel& Model() { return model_; }
+    CTreeController& Trees() { return trees_; }
+    CListController& Lists() { return lists_; }
+    ITNBConfig& GetConfig() const { return *config_; }
+    CDataBaseIF& GetDataBase() const { return model_.GetDataBase(); }
 
     // Window
 
     // Creates the window in the parent's top left corner; it inherits the parent's keep-alive.
     bool CreateViewWindow(HWND parent, int width, int height);
-    // Null while there is no window.
-    HWND Handle() const;
+    // The window that message boxes and dialogs belong to.
+    HWND GetMainWindow() const;
     void Resize(int width, int height);
-    void SetFocus();
+    void SetFocus() { Focus(); }
     // True when the message was an accelerator and has been dealt with.
-    bool PreTranslateMessage(MSG& message);
+    bool PreTranslateMessage(MSG& message) override;
     // The font stays the caller's and must live until the next one is set.
-    void SetFont(HFONT font);
+    void SetFont(HFONT font) override;
 
     // Store and configuration
 
     Result OpenStore(hv::orq::IStore* store, const std::wstring& configFile);
     Result LoadConfiguration(const std::wstring& fileName, bool connect);
-    bool IsConnected() const;
-    std::wstring GetConfigFileName() const;
+    bool IsConnected() const { return model_.IsConnected(); }
+    std::wstring GetConfigFileName() const { return std::wstring(config_->GetConfigFileName()); }
     Microsoft::WRL::ComPtr<hv::orq::IStore> GetSourceInterface() const;
     // Everything for no node.
-    Result RefreshNode(NodeId node);
+    Result RefreshNode(NodeId node) { return model_.RefreshNode(node); }
 
     // The entity names are empty while the browser is not connected.
     std::wstring GetMarkType() const;
-    Result SetMarkType(const std::wstring& entityName);
+    Result SetMarkType(const std::wstring& entityName) { return model_.SetMarkType(entityName); }
     std::wstring GetSelectType() const;
     Result SetSelectType(const std::wstring& entityName);
 
     // Trees
 
-    std::wstring GetTitle() const;
+    std::wstring GetTitle() const { return std::wstring(dataBase_.GetName()); }
     void SetTitle(const std::wstring& title);
-    std::wstring GetRootName() const;
-    void SetRootName(const std::wstring& name);
-    int GetMaxData() const;
-    void SetMaxData(int limit);
-    bool IsMaxDataActive() const;
-    void SetMaxDataActive(bool active);
-    bool IsMetaInfoShown() const;
-    void ToggleMetaInfo();
-    bool IsTypeInfoShown() const;
+    std::wstring GetRootName() const { return std::wstring(config_->GetRootName()); }
+    void SetRootName(const std::wstring& name) { model_.SetRootName(name); }
+    int GetMaxData() const { return config_->GetMaxData().limit; }
+    void SetMaxData(int limit) { config_->SetMaxData(limit); }
+    bool IsMaxDataActive() const { return config_->GetMaxData().active; }
+    void SetMaxDataActive(bool active) { config_->SetMaxDataActive(active); }
+    bool IsMetaInfoShown() const { return config_->IsMetaInfoShown(); }
+    void ToggleMetaInfo() { model_.ToggleMetaInfo(); }
+    bool IsTypeInfoShown() const { return config_->GetTypeInfo().shown; }
     void ShowTypeInfo(bool shown);
-    bool IsValueInfoShown() const;
+    bool IsValueInfoShown() const { return config_->GetValueInfo().shown; }
     void ShowValueInfo(bool shown);
     // True when children are sorted by name.
-    bool GetSortBehavior() const;
+    bool GetSortBehavior() const { return !config_->IsSortingOff(); }
     void SetSortBehavior(bool sort);
-    bool IsCanSplit() const;
+    bool IsCanSplit() const { return !singleTree_; }
     void SetCanSplit(bool canSplit);
     // The lower tree's share of the height in thousandths; 0, and not to be set, while there is one tree.
     int GetSplitRatio() const;
@@ -87,25 +91,57 @@ public:
 
     // Trees and lists
 
-    bool IsMultipleSelection() const;
+    bool IsMultipleSelection() const { return config_->IsMultipleSelection(); }
     void SetMultipleSelection(bool multiple);
-    bool IsDragDropEnabled() const;
+    bool IsDragDropEnabled() const { return config_->IsDragDropEnabled(); }
     void SetDragDropEnabled(bool enabled);
-    bool IsContextMenuEnabled() const;
-    void SetContextMenuEnabled(bool enabled);
+    bool IsContextMenuEnabled() const { return config_->IsContextMenuEnabled(); }
+    void SetContextMenuEnabled(bool enabled) { config_->SetContextMenuEnabled(enabled); }
 
     // Lists
 
-    bool IsAttributeListShown() const;
+    bool IsAttributeListShown() const { return config_->IsAttributeListShown(); }
     void ShowAttributeList(bool shown);
-    bool IsSearchListShown() const;
+    bool IsSearchListShown() const { return config_->IsSearchListShown(); }
     void ShowSearchList(bool shown);
-    bool IsPropertyListShown() const;
+    bool IsPropertyListShown() const { return config_->IsPropertyListShown(); }
     void ShowPropertyList(bool shown);
-    std::wstring GetAttributeListCaption() const;
+    std::wstring GetAttributeListCaption() const { return config_->GetAttributeListCaption(); }
     void SetAttributeListCaption(const std::wstring& caption);
-    std::wstring GetSearchListCaption() const;
+    std::wstring GetSearchListCaption() const { return config_->GetSearchListCaption(); }
     void SetSearchListCaption(const std::wstring& caption);
+    // Shows and selects a row's node in a tree, or tells the user that it has no place there.
+    void ShowNode(NodeId node, Component tree) override;
+
+private:
+    bool OnCreate() override;
+    void OnSetFocus() override;
+
+    void ShowProperties(NodeId node) override { lists_.ShowProperties(node); }
+    void ShowFilterDialog() override {}
+    void ShowSearchDialog() override {}
+    bool IsFilterActive() const override { return false; }
+    void SetFilterActive(bool /*active*/) override {}
+    void StartDragDrop(HIMAGELIST /*dragImage*/, Component /*component*/) override {}
+
+    void ResetViews();
+    void BuildRoot();
+    void ApplyViewOptions();
+    void ApplyLayout();
+    void ApplyListPane();
+
+    // In this order each outlives those that use it.
+    CDataBaseIF dataBase_;
+    std::unique_ptr<ITNBConfig> config_;
+    kit::ImageList nodeImages_;
+    kit::ImageList stateImages_;
+    BrowserModel model_;
+    CTreeController trees_;
+    CListController lists_;
+
+    HACCEL accelerators_;  // A resource, which goes with the module.
+    HWND mainWindow_ = nullptr;
+    bool singleTree_ = false;
 };
 
 }  // namespace gorq

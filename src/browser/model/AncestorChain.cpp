@@ -66,17 +66,20 @@ std::optional<Chain> ChainFinder::Find() {
 }
 
 bool ChainFinder::IsBelowRoot(const Level& level) const {
-    return core_.config.IsMetaInfoElement(level.element) && core_.config.GetBrowseType(level.element) == NodeKind::Entity;
+    return core_.config.IsMetaInfoElement(level.element) &&
+           core_.config.GetBrowseType(level.element) == NodeKind::Entity;
 }
 
 std::optional<Level> ChainFinder::FindParent(const Level& level) const {
     const ITNBConfig& config = core_.config;
     Quellbase::ToInstDa* element = config.GetParentInSelectPath(level.element);
     if (!element) return std::nullopt;
-    const hv::vek::String inverse = core_.dataBase.GetInverseRelationName(config.GetEntityOfElement(element), config.GetElementName(level.element));
+    const hv::vek::String inverse = core_.dataBase.GetInverseRelationName(
+        config.GetEntityOfElement(element), config.GetElementName(level.element));
     if (inverse.IsEmpty()) return std::nullopt;
 
-    core_.owner.ReportFilteredEntity(chain_.links.empty() ? node_ : NodeId::None, std::wstring(inverse), 1, 1);
+    core_.owner.ReportFilteredEntity(chain_.links.empty() ? node_ : NodeId::None, std::wstring(inverse), 1,
+                                     1);
     if (!core_.nodes.Find(node_) || !core_.dataBase.InstanceExists(level.instance)) return std::nullopt;
     const InstanceBlock block = core_.dataBase.GetReferencedInstances(level.instance, inverse, 1, 1);
     if (block.entries.size() != 1) return std::nullopt;
@@ -86,7 +89,9 @@ std::optional<Level> ChainFinder::FindParent(const Level& level) const {
 bool ChainFinder::AddLink(const BrowserNode& parent, const Level& level) {
     // A select path that names an element twice would lead round in a circle.
     const auto isOfLevel = [&](const ChildSource& source) { return source.element == level.element; };
-    if (std::any_of(chain_.links.begin(), chain_.links.end(), [&](const Chain::Link& link) { return isOfLevel(link.source); })) return false;
+    if (std::any_of(chain_.links.begin(), chain_.links.end(),
+                    [&](const Chain::Link& link) { return isOfLevel(link.source); }))
+        return false;
 
     const std::vector<ChildSource> sources = core_.sources.Of(parent);
     const auto source = std::find_if(sources.begin(), sources.end(), isOfLevel);
@@ -100,7 +105,8 @@ bool ChainFinder::AddLink(const BrowserNode& parent, const Level& level) {
 BrowserNode* ChainFinder::FindShownNode(const Level& level) const {
     const BrowserObject* object = core_.nodes.FindObject(level.instance);
     if (!object) return nullptr;
-    return object->FindNode([&](const BrowserNode& node) { return !node.hidden && node.element == level.element; });
+    return object->FindNode(
+        [&](const BrowserNode& node) { return !node.hidden && node.element == level.element; });
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include "browser/model/AncestorChain.h"
 #include "browser/model/ModelCore.h"
 #include "browser/model/Refresh.h"
-#include "data/config/ITNBConfig.h"
 #include "data/access/CDataBaseIF.h"
+#include "data/config/ITNBConfig.h"
 #include "kit/ui/WaitCursor.h"
 
 namespace gorq {
@@ -13,7 +13,8 @@ namespace {
 using hv::vek::String;
 
 bool HasChildItems(const BrowserNode& node) {
-    return std::any_of(node.children.begin(), node.children.end(), [](const BrowserNode* child) { return !child->hidden || !child->children.empty(); });
+    return std::any_of(node.children.begin(), node.children.end(),
+                       [](const BrowserNode* child) { return !child->hidden || !child->children.empty(); });
 }
 
 Result CodeForNoChildren(const BrowserNode& node) {
@@ -28,7 +29,8 @@ bool PropertiesFollow(DWORD keyState, Component component) {
 
 }  // namespace
 
-BrowserModel::BrowserModel(CDataBaseIF& dataBase, ITNBConfig& config) : core_(std::make_unique<ModelCore>(dataBase, config)) {}
+BrowserModel::BrowserModel(CDataBaseIF& dataBase, ITNBConfig& config)
+    : core_(std::make_unique<ModelCore>(dataBase, config)) {}
 
 BrowserModel::~BrowserModel() = default;
 
@@ -77,7 +79,8 @@ std::size_t BrowserModel::CountNodes() const {
 
 Result BrowserModel::LoadChildren(NodeId node) {
     const kit::WaitCursor wait;
-    if (const BrowserNode* parent = FindNode(node); parent && !HasChildItems(*parent)) core_->ReportBlocks({&node, 1});
+    if (const BrowserNode* parent = FindNode(node); parent && !HasChildItems(*parent))
+        core_->ReportBlocks({&node, 1});
 
     BrowserNode* parent = core_->nodes.Find(node);
     if (!parent || parent->IsLoose()) return Result::NodeNotInBrowser;
@@ -146,7 +149,8 @@ void BrowserModel::SetMarkState(std::span<const NodeId> nodes, MarkState state) 
         const BrowserNode* node = FindNode(id);
         if (!node || !node->object || !node->object->FindMarkable()) continue;
         objects.push_back(node->object);
-        if (node->IsLoose() && !node->searchHit && !node->object->FindShown()) listOnly.push_back(node->object);
+        if (node->IsLoose() && !node->searchHit && !node->object->FindShown())
+            listOnly.push_back(node->object);
     }
 
     MarkChanges changes;
@@ -210,7 +214,8 @@ void BrowserModel::SetSelection(std::span<const NodeId> nodes, NodeId dropped) {
     std::vector<BrowserNode*> wanted;
     for (const NodeId id : nodes) {
         BrowserNode* node = core_->nodes.Find(id);
-        if (node && node->selectable && !(droppedNode && droppedNode->object == node->object)) wanted.push_back(node);
+        if (node && node->selectable && !(droppedNode && droppedNode->object == node->object))
+            wanted.push_back(node);
     }
 
     SelectionChange change;

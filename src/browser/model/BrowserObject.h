@@ -41,7 +41,8 @@ struct BrowserObject {
 
     template <class Predicate>
     BrowserNode* FindNode(Predicate matches) const {
-        const auto found = std::find_if(nodes.begin(), nodes.end(), [&](BrowserNode* node) { return matches(*node); });
+        const auto found =
+            std::find_if(nodes.begin(), nodes.end(), [&](BrowserNode* node) { return matches(*node); });
         return found == nodes.end() ? nullptr : *found;
     }
     BrowserNode* FindShown() const {

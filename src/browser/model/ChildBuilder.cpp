@@ -70,7 +70,9 @@ void ChildBuilder::BuildChildren(BrowserNode& parent) {
 
 void ChildBuilder::LoadMore(BrowserNode& more) {
     BrowserNode& parent = *more.parent;
-    const auto isSibling = [&](const BrowserNode& child) { return child.IsInstance() && child.element == more.element; };
+    const auto isSibling = [&](const BrowserNode& child) {
+        return child.IsInstance() && child.element == more.element;
+    };
     if (more.index == BrowserNode::kNoIndex) {
         // Reading starts over, so every sibling may come again.
         for (BrowserNode* child : parent.children) {
@@ -83,16 +85,19 @@ void ChildBuilder::LoadMore(BrowserNode& more) {
 
     const std::size_t first = parent.children.size();
     AppendBlock(parent, sources_.OfMoreNode(more), std::max(more.index, 1), inserted);
-    const BrowserNode* nextMore = parent.children.size() > first && parent.children.back()->IsMore() ? parent.children.back() : nullptr;
+    const BrowserNode* nextMore =
+        parent.children.size() > first && parent.children.back()->IsMore() ? parent.children.back() : nullptr;
     const std::size_t firstUnmerged = parent.children.size();
     for (BrowserNode* node : inserted.TakeRest()) nodes_.Attach(parent, *node);
     if (nextMore) MoveBefore(parent, firstUnmerged, *nextMore);
     MoveBefore(parent, first, more);
 
-    remover_.DropBranches(nodes_.DetachChildren(parent, [&](const BrowserNode& child) { return &child == &more; }));
+    remover_.DropBranches(
+        nodes_.DetachChildren(parent, [&](const BrowserNode& child) { return &child == &more; }));
 }
 
-BrowserNode& ChildBuilder::InsertInstance(BrowserNode& parent, const ChildSource& source, Quellbase::ToInstDa* instance) {
+BrowserNode& ChildBuilder::InsertInstance(BrowserNode& parent, const ChildSource& source,
+                                          Quellbase::ToInstDa* instance) {
     if (parent.children.empty()) AppendPlaceholders(parent);
     NodePool none;
     BrowserNode* holder = &parent;
@@ -105,11 +110,13 @@ BrowserNode& ChildBuilder::InsertInstance(BrowserNode& parent, const ChildSource
     });
     if (present) return *present;
 
-    const InstanceEntry entry{instance, dataBase_.GetInstanceName(instance), dataBase_.GetEntityNameOfInstance(instance)};
+    const InstanceEntry entry{instance, dataBase_.GetInstanceName(instance),
+                              dataBase_.GetEntityNameOfInstance(instance)};
     BrowserNode draft = DraftInstanceNode(source.element, entry.entityName);
     draft.instance = instance;
     draft.name = std::move(sources_.LabelsOf(source.element, {&entry, 1}).front());
-    const BrowserNode* more = FindChild(*holder, source.element, [](const BrowserNode& child) { return child.IsMore(); });
+    const BrowserNode* more =
+        FindChild(*holder, source.element, [](const BrowserNode& child) { return child.IsMore(); });
     BrowserNode& node = AppendInstanceNode(*holder, std::move(draft), none);
     if (more) {
         MoveBefore(*holder, holder->children.size() - 1, *more);
@@ -160,7 +167,8 @@ void ChildBuilder::AppendBlock(BrowserNode& parent, const ChildSource& source, i
     BrowserNode pattern;
     for (std::size_t i = 0; i < block.entries.size(); ++i) {
         const InstanceEntry& entry = block.entries[i];
-        if (i == 0 || entry.entityName.View() != pattern.typeText) pattern = DraftInstanceNode(source.element, entry.entityName);
+        if (i == 0 || entry.entityName.View() != pattern.typeText)
+            pattern = DraftInstanceNode(source.element, entry.entityName);
         BrowserNode draft = pattern;
         draft.index = start + static_cast<int>(i);
         draft.instance = entry.instance;
@@ -169,11 +177,13 @@ void ChildBuilder::AppendBlock(BrowserNode& parent, const ChildSource& source, i
     }
     // A filter may have dropped some instances of a full block, so what was read counts.
     if (block.read == sources_.BlockSize()) {
-        AppendMoreNode(parent, source, start + block.read, source.kind == NodeKind::Reference ? pattern.typeText : L"", old);
+        AppendMoreNode(parent, source, start + block.read,
+                       source.kind == NodeKind::Reference ? pattern.typeText : L"", old);
     }
 }
 
-void ChildBuilder::AppendMoreNode(BrowserNode& parent, const ChildSource& source, int index, std::wstring typeText, NodePool& old) {
+void ChildBuilder::AppendMoreNode(BrowserNode& parent, const ChildSource& source, int index,
+                                  std::wstring typeText, NodePool& old) {
     BrowserNode* node = old.TakeMoreNode(source.element);
     if (!node) {
         BrowserNode draft;
@@ -214,7 +224,8 @@ void ChildBuilder::AppendPlaceholders(BrowserNode& parent) {
     for (const ChildSource& source : sources_.Of(parent)) {
         BrowserNode& holder = source.meta ? AppendMetaNode(parent, source, none) : parent;
         if (!sources_.IsReadWithParent(source)) continue;
-        const bool hasInstances = source.entity ? dataBase_.HasInstances(source.entity) : dataBase_.HasValues(parent.instance, String(source.name));
+        const bool hasInstances = source.entity ? dataBase_.HasInstances(source.entity)
+                                                : dataBase_.HasValues(parent.instance, String(source.name));
         if (hasInstances) AppendMoreNode(holder, source, BrowserNode::kNoIndex, {}, none);
     }
 }

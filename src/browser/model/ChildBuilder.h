@@ -17,8 +17,15 @@ class ViewUpdates;
 // beforehand. The model owns it.
 class ChildBuilder {
 public:
-    ChildBuilder(const ChildSources& sources, const CDataBaseIF& dataBase, ITNBConfig& config, NodeStore& nodes, ViewUpdates& views, Marking& marking, NodeRemover& remover)
-        : sources_(sources), dataBase_(dataBase), config_(config), nodes_(nodes), views_(views), marking_(marking), remover_(remover) {}
+    ChildBuilder(const ChildSources& sources, const CDataBaseIF& dataBase, ITNBConfig& config,
+                 NodeStore& nodes, ViewUpdates& views, Marking& marking, NodeRemover& remover)
+        : sources_(sources),
+          dataBase_(dataBase),
+          config_(config),
+          nodes_(nodes),
+          views_(views),
+          marking_(marking),
+          remover_(remover) {}
 
     void BuildRoot();
     // Reads the node's children from the start. Those that it already has stay if they are still there.
@@ -26,13 +33,15 @@ public:
     // Replaces a more node by the next block, merging the instances that were inserted ahead of it.
     void LoadMore(BrowserNode& more);
     // Inserts one instance ahead of its block, with a more node that leads to its siblings.
-    BrowserNode& InsertInstance(BrowserNode& parent, const ChildSource& source, Quellbase::ToInstDa* instance);
+    BrowserNode& InsertInstance(BrowserNode& parent, const ChildSource& source,
+                                Quellbase::ToInstDa* instance);
     void AddSearchHits(const std::wstring& entityName, std::span<const InstanceEntry> hits);
 
 private:
     BrowserNode& AppendMetaNode(BrowserNode& parent, const ChildSource& source, NodePool& old);
     void AppendBlock(BrowserNode& parent, const ChildSource& source, int start, NodePool& old);
-    void AppendMoreNode(BrowserNode& parent, const ChildSource& source, int index, std::wstring typeText, NodePool& old);
+    void AppendMoreNode(BrowserNode& parent, const ChildSource& source, int index, std::wstring typeText,
+                        NodePool& old);
     BrowserNode& AppendInstanceNode(BrowserNode& parent, BrowserNode draft, NodePool& old);
     void AppendPlaceholders(BrowserNode& parent);
     void Rename(BrowserNode& node, std::wstring name);

@@ -26,14 +26,16 @@ std::vector<ChildSource> ChildSources::Of(const BrowserNode& parent) const {
     if (parent.instance && !dataBase_.InstanceExists(parent.instance)) return {};
     if (parent.IsGroup()) return {SourceOfGroup(parent)};
     if (!parent.IsInstance()) return {};
-    return config_.IsElementAllAttributesRecursive(parent.element) ? OfAllAttributes(parent) : OfBrowseChildren(parent);
+    return config_.IsElementAllAttributesRecursive(parent.element) ? OfAllAttributes(parent)
+                                                                   : OfBrowseChildren(parent);
 }
 
 ChildSource ChildSources::OfMoreNode(const BrowserNode& more) const {
     const BrowserNode& parent = *more.parent;
     if (parent.IsGroup()) return SourceOfGroup(parent);
     const String name = config_.GetElementName(more.element);
-    if (parent.IsInstance()) return {more.element, NodeKind::Reference, 1, std::wstring(name), nullptr, false};
+    if (parent.IsInstance())
+        return {more.element, NodeKind::Reference, 1, std::wstring(name), nullptr, false};
     return {more.element, NodeKind::Entity, 1, std::wstring(name), dataBase_.GetEntityByName(name), false};
 }
 
@@ -52,7 +54,8 @@ InstanceBlock ChildSources::ReadBlock(const BrowserNode& parent, const ChildSour
     return dataBase_.GetReferencedInstances(parent.instance, String(source.name), start, BlockSize());
 }
 
-std::vector<std::wstring> ChildSources::LabelsOf(Quellbase::ToInstDa* element, std::span<const InstanceEntry> entries) const {
+std::vector<std::wstring> ChildSources::LabelsOf(Quellbase::ToInstDa* element,
+                                                 std::span<const InstanceEntry> entries) const {
     std::optional<std::vector<String>> texts;
     if (const String attribute = config_.GetRepresentedBy(element); !attribute.IsEmpty()) {
         std::vector<Quellbase::ToInstDa*> instances;
@@ -62,7 +65,8 @@ std::vector<std::wstring> ChildSources::LabelsOf(Quellbase::ToInstDa* element, s
     }
     std::vector<std::wstring> labels;
     labels.reserve(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) labels.emplace_back(texts ? (*texts)[i] : entries[i].name);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        labels.emplace_back(texts ? (*texts)[i] : entries[i].name);
     return labels;
 }
 
@@ -81,10 +85,12 @@ BrowserNode ChildSources::DraftMetaNode(const BrowserNode& parent, const ChildSo
 }
 
 bool ChildSources::IsMarkable(const BrowserNode& node) const {
-    if (node.IsInstance()) return config_.IsMarkable(dataBase_.GetEntityNameOfInstance(node.instance), node.kind);
+    if (node.IsInstance())
+        return config_.IsMarkable(dataBase_.GetEntityNameOfInstance(node.instance), node.kind);
     if (node.kind == NodeKind::Entity) return config_.IsMarkable(String(node.name), node.kind);
     if (node.kind != NodeKind::Reference) return false;
-    const auto targets = dataBase_.GetAttRefSelects(dataBase_.GetEntityOfInstance(node.instance), String(node.name));
+    const auto targets =
+        dataBase_.GetAttRefSelects(dataBase_.GetEntityOfInstance(node.instance), String(node.name));
     return std::any_of(targets.begin(), targets.end(), [&](Quellbase::ToEntityDa* target) {
         return config_.IsMarkable(dataBase_.GetEntityName(target), node.kind);
     });
@@ -98,7 +104,8 @@ std::vector<ChildSource> ChildSources::OfRoot() const {
         if (!element) continue;
         const String name = config_.GetElementName(element);
         if (Quellbase::ToEntityDa* entity = dataBase_.GetEntityByName(name)) {
-            sources.push_back({element, NodeKind::Entity, 1, std::wstring(name), entity, config_.IsMetaInfoElement(element)});
+            sources.push_back({element, NodeKind::Entity, 1, std::wstring(name), entity,
+                               config_.IsMetaInfoElement(element)});
         }
     }
     return sources;
@@ -114,14 +121,16 @@ std::vector<ChildSource> ChildSources::OfBrowseChildren(const BrowserNode& paren
         if (!dataBase_.AttributeExists(entity, name)) continue;
         // Below an instance there are only attributes, whatever else the browse type may name.
         const NodeKind kind = ValueTypeFromDa(static_cast<int>(config_.GetBrowseType(element)));
-        sources.push_back({element, kind, i, std::wstring(name), nullptr, config_.IsMetaInfoElement(element)});
+        sources.push_back(
+            {element, kind, i, std::wstring(name), nullptr, config_.IsMetaInfoElement(element)});
     }
     return sources;
 }
 
 std::vector<ChildSource> ChildSources::OfAllAttributes(const BrowserNode& parent) const {
     std::vector<ChildSource> sources;
-    for (const AttributeEntry& attribute : dataBase_.ListAttributes(dataBase_.GetEntityOfInstance(parent.instance))) {
+    for (const AttributeEntry& attribute :
+         dataBase_.ListAttributes(dataBase_.GetEntityOfInstance(parent.instance))) {
         const int index = static_cast<int>(sources.size()) + 1;
         sources.push_back({nullptr, attribute.type, index, std::wstring(attribute.name), nullptr, true});
     }

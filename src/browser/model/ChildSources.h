@@ -42,7 +42,8 @@ public:
     int BlockSize() const;
     InstanceBlock ReadBlock(const BrowserNode& parent, const ChildSource& source, int start) const;
     // The values of the element's representing attribute, or else the instances' names.
-    std::vector<std::wstring> LabelsOf(Quellbase::ToInstDa* element, std::span<const InstanceEntry> entries) const;
+    std::vector<std::wstring> LabelsOf(Quellbase::ToInstDa* element,
+                                       std::span<const InstanceEntry> entries) const;
 
     // The group or attribute node of a source, yet to be created.
     BrowserNode DraftMetaNode(const BrowserNode& parent, const ChildSource& source) const;

@@ -64,13 +64,15 @@ void Marking::PropagateMarkDown(BrowserObject& object, MarkState state) {
 
 void Marking::PropagateMarkUp() {
     std::unordered_map<const BrowserObject*, int> changes;
-    for (auto parents = nodes_.TakeChangedParents(); !parents.empty(); parents = nodes_.TakeChangedParents()) {
+    for (auto parents = nodes_.TakeChangedParents(); !parents.empty();
+         parents = nodes_.TakeChangedParents()) {
         for (const NodeId id : parents) {
             const BrowserNode* parent = nodes_.Find(id);
             if (!parent) continue;
             BrowserObject& object = *parent->object;
             const MarkState state = ComputeMarkState(object);
-            if (state != object.markState && ++changes[&object] <= kMaxChangesOfOneParent) ApplyMarkState(object, state);
+            if (state != object.markState && ++changes[&object] <= kMaxChangesOfOneParent)
+                ApplyMarkState(object, state);
         }
     }
 }

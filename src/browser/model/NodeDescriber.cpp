@@ -39,7 +39,8 @@ std::optional<ItemDescriptor> NodeDescriber::MakeItemDescriptor(const BrowserNod
 const NodeDescriber::ElementLook& NodeDescriber::LookOf(Quellbase::ToInstDa* element) {
     const auto known = looks_.find(element);
     if (known != looks_.end()) return known->second;
-    return looks_[element] = {config_.GetBrowseIcon(element), config_.GetBrowseOverlay(element), config_.HasBrowseChildren(element)};
+    return looks_[element] = {config_.GetBrowseIcon(element), config_.GetBrowseOverlay(element),
+                              config_.HasBrowseChildren(element)};
 }
 
 void NodeDescriber::DescribeMeta(const BrowserNode& node, ChildDescriptor& descriptor) const {

@@ -14,7 +14,8 @@ class ITNBConfig;
 // Describes nodes to the views. It reads each element's values once, so it lives for one update only.
 class NodeDescriber {
 public:
-    NodeDescriber(const CDataBaseIF& dataBase, const ITNBConfig& config) : dataBase_(dataBase), config_(config) {}
+    NodeDescriber(const CDataBaseIF& dataBase, const ITNBConfig& config)
+        : dataBase_(dataBase), config_(config) {}
 
     ChildDescriptor MakeDescriptor(const BrowserNode& node);
     // Nothing when the node's element names no icon or no overlay; the lists do not show such a node.

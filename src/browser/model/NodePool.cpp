@@ -23,7 +23,8 @@ BrowserNode* NodePool::Take(const Quellbase::ToInstDa* key, Predicate matches) {
     return nullptr;
 }
 
-BrowserNode* NodePool::TakeInstanceNode(const Quellbase::ToInstDa* element, const Quellbase::ToInstDa* instance) {
+BrowserNode* NodePool::TakeInstanceNode(const Quellbase::ToInstDa* element,
+                                        const Quellbase::ToInstDa* instance) {
     return Take(instance, [&](const BrowserNode& node) { return node.element == element; });
 }
 

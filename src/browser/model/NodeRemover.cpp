@@ -35,7 +35,9 @@ void NodeRemover::DropUnshownNodes() {
 }
 
 void NodeRemover::DropVanished(const std::function<bool(const Quellbase::ToInstDa*)>& exists) {
-    const auto hasVanished = [&](const BrowserNode& node) { return node.IsInstance() && !exists(node.instance); };
+    const auto hasVanished = [&](const BrowserNode& node) {
+        return node.IsInstance() && !exists(node.instance);
+    };
 
     std::vector<BrowserNode*> pending{nodes_.Root()};
     while (!pending.empty()) {

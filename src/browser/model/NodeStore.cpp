@@ -87,7 +87,8 @@ void NodeStore::Attach(BrowserNode& parent, BrowserNode& child) {
     Count(child, +1);
 }
 
-std::vector<BrowserNode*> NodeStore::DetachChildren(BrowserNode& parent, const std::function<bool(const BrowserNode&)>& which) {
+std::vector<BrowserNode*> NodeStore::DetachChildren(BrowserNode& parent,
+                                                    const std::function<bool(const BrowserNode&)>& which) {
     std::vector<BrowserNode*> detached;
     std::erase_if(parent.children, [&](BrowserNode* child) {
         if (!which(*child)) return false;
@@ -150,7 +151,8 @@ void NodeStore::Count(const BrowserNode& child, int step) {
     int* counter = CounterOf(parent->object->tally, child);
     if (!counter) return;
     *counter += step;
-    if (changedParents_.empty() || changedParents_.back() != parent->id) changedParents_.push_back(parent->id);
+    if (changedParents_.empty() || changedParents_.back() != parent->id)
+        changedParents_.push_back(parent->id);
 }
 
 }  // namespace gorq

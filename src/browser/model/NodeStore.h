@@ -33,7 +33,8 @@ public:
 
     void Attach(BrowserNode& parent, BrowserNode& child);
     // Gives the children that were detached; both they and the others keep their order.
-    std::vector<BrowserNode*> DetachChildren(BrowserNode& parent, const std::function<bool(const BrowserNode&)>& which);
+    std::vector<BrowserNode*> DetachChildren(BrowserNode& parent,
+                                             const std::function<bool(const BrowserNode&)>& which);
     std::vector<BrowserNode*> DetachChildren(BrowserNode& parent);
     void SetHidden(BrowserNode& node, bool hidden);
 
@@ -56,7 +57,9 @@ private:
         bool operator==(const ObjectKey&) const = default;
     };
     struct ObjectKeyHash {
-        std::size_t operator()(const ObjectKey& key) const noexcept { return std::hash<const void*>{}(key.subject); }
+        std::size_t operator()(const ObjectKey& key) const noexcept {
+            return std::hash<const void*>{}(key.subject);
+        }
     };
 
     static ObjectKey GetObjectKey(const BrowserNode& node);

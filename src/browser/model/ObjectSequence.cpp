@@ -27,7 +27,8 @@ void ObjectSequence::Remove(Ticket ticket) {
     if (slot == slots_.end() || slot->ticket != ticket || !slot->object) return;
     slot->object = nullptr;
     --size_;
-    for (auto position = static_cast<std::size_t>(slot - slots_.begin()) + 1; position <= slots_.size(); position += Span(position)) {
+    for (auto position = static_cast<std::size_t>(slot - slots_.begin()) + 1; position <= slots_.size();
+         position += Span(position)) {
         --slots_[position - 1].count;
     }
     if (static_cast<std::size_t>(size_) < slots_.size() / 2) Compact();

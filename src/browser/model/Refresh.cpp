@@ -24,7 +24,9 @@ LoadedNodes FindLoadedNodes(const BrowserNode& branch, const ITreeViews& trees) 
         pending.pop_back();
         if (node.children.empty()) continue;
         if (!node.hidden) {
-            const bool expanded = std::any_of(kTrees.begin(), kTrees.end(), [&](Component tree) { return trees.IsNodeExpanded(node.id, tree); });
+            const bool expanded = std::any_of(kTrees.begin(), kTrees.end(), [&](Component tree) {
+                return trees.IsNodeExpanded(node.id, tree);
+            });
             (expanded ? loaded.expanded : loaded.collapsed).push_back(node.id);
             if (!expanded) continue;
         }
@@ -68,7 +70,8 @@ void RefreshBranch(ModelCore& core, NodeId branch, KeepNodes keep) {
 
     core.dataBase.Refresh();
     core.Change([&] {
-        core.remover.DropVanished([&](const Quellbase::ToInstDa* instance) { return core.dataBase.InstanceExists(instance); });
+        core.remover.DropVanished(
+            [&](const Quellbase::ToInstDa* instance) { return core.dataBase.InstanceExists(instance); });
     });
     core.ReportBlocks(loaded.expanded);
     if (!core.nodes.Find(root)) return;
@@ -95,7 +98,8 @@ void ShowMetaNodes(ModelCore& core, bool show) {
             if (node->IsMeta()) core.nodes.SetHidden(*node, !show);
         }
         if (!show) {
-            for (const NodeId group : FindUnloadedGroups(core.nodes)) core.builder.BuildChildren(*core.nodes.Find(group));
+            for (const NodeId group : FindUnloadedGroups(core.nodes))
+                core.builder.BuildChildren(*core.nodes.Find(group));
         }
         core.views.RebuildTrees();
     });

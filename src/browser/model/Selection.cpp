@@ -10,7 +10,8 @@ namespace gorq {
 namespace {
 
 bool CanBeHighlighted(const BrowserObject& object) {
-    return object.FindNode([](const BrowserNode& node) { return node.selectable && !node.hidden; }) != nullptr;
+    return object.FindNode([](const BrowserNode& node) { return node.selectable && !node.hidden; }) !=
+           nullptr;
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ void ViewUpdates::Relist(const BrowserObject& object) {
 void ViewUpdates::RemoveRows(BrowserNode& node) {
     if (node.listed) Unlist(node);
     if (node.searchHit) pending_.droppedHits.push_back(node.id);
-    const BrowserNode* twin = node.object->FindNode([&](const BrowserNode& other) { return &other != &node; });
+    const BrowserNode* twin =
+        node.object->FindNode([&](const BrowserNode& other) { return &other != &node; });
     if (twin) pending_.relist.push_back(twin->id);
 }
 
