@@ -165,12 +165,7 @@ void ToListCtrl::RunDeferred() {
 
 // The menu key comes with (-1, -1); its menu opens below the row that was selected last.
 int ToListCtrl::GetContextMenuPoint(POINT& position) const {
-    if (position.x != -1 || position.y != -1) {
-        const POINT point = kit::MapPoint(nullptr, Handle(), position);
-        RECT header = {};
-        GetWindowRect(Header(), &header);
-        return PtInRect(&header, position) ? kNone : HitTest(point).row;
-    }
+    if (position.x != -1 || position.y != -1) return HitTest(kit::MapPoint(nullptr, Handle(), position)).row;
     const int row = FocusedRow();
     if (row == kNone || !IsSelected(row)) {
         GetCursorPos(&position);

@@ -1,5 +1,7 @@
 #include "kit/ui/List.h"
 
+#include "kit/ui/Geometry.h"
+
 namespace kit {
 namespace {
 
@@ -215,14 +217,23 @@ bool List::EnsureVisible(int row) const {
     return Send(LVM_ENSUREVISIBLE, row, FALSE) != 0;
 }
 
+// Of the control's answer only the flags can be relied on: it names rows that it does not have, and not
+// every version finds the cells to the left of column 0.
 List::Hit List::HitTest(POINT point) const {
-    LVHITTESTINFO test = {};
-    test.pt = point;
-    test.iItem = kNone;
+    LVHITTESTINFO test = {.pt = point};
     Send(LVM_SUBITEMHITTEST, 0, &test);
-    // The control also answers for rows that it does not have.
-    if (test.iItem < 0 || test.iItem >= RowCount() || test.iSubItem < 0) return {.flags = test.flags};
-    return {test.iItem, test.iSubItem, test.flags};
+    const auto top = static_cast<int>(Send(LVM_GETTOPINDEX));
+    const RECT topRect = RowRect(top);
+    if (Height(topRect) > 0 && point.y >= topRect.top && point.y < ClientRect().bottom) {
+        const int row = top + (point.y - topRect.top) / Height(topRect);
+        const int columns = row < RowCount() ? ColumnCount() : 0;
+        for (int column = 0; column < columns; ++column) {
+            const RECT cell = CellRect(row, column);
+            if (!PtInRect(&cell, point)) continue;
+            return {row, column, column == 0 ? test.flags : LVHT_ONITEMLABEL};
+        }
+    }
+    return {.flags = LVHT_NOWHERE};
 }
 
 RECT List::RowRect(int row, int part) const {
