@@ -66,44 +66,65 @@ GORQ_API IDialogs* gorqCreateDialogs(IEnvironment* environment);
 
 }  // namespace hv::orq
 
-// The plain forms of the functions above. They do nothing when `status` is null or negative, store the code of
-// a failure in it and otherwise leave it alone. A null text, filter index or dialogs object gives -1010. The
-// caller deletes a text result.
+// The plain forms of the functions above. They do nothing when `status` is null or negative, store the code
+// of a failure in it and otherwise leave it alone. A null text, filter index or dialogs object gives -1010.
+// The caller deletes a text result.
 extern "C" {
 
 GORQ_API hv::orq::IInstList* gorqShowTreeNodeBrowser(hv::orq::IStore* store, const hv::vek::String* title,
-    const hv::vek::String* configurationFile, const hv::vek::String* userSettingsFile, HWND parent, long* status);
+                                                     const hv::vek::String* configurationFile,
+                                                     const hv::vek::String* userSettingsFile, HWND parent,
+                                                     long* status);
 GORQ_API void gorqClearTreeNodeBrowserCache(hv::orq::IStore* store, long* status);
 GORQ_API void gorqVerifyAuthentication(hv::orq::IAuthentication* authentication, const hv::vek::String* name,
-    const hv::vek::String* storeType, hv::vek::String* parameter, long* status);
+                                       const hv::vek::String* storeType, hv::vek::String* parameter,
+                                       long* status);
 GORQ_API void gorqShowDataStoreBrowser(hv::vek::String* name, hv::vek::String* storeType,
-    hv::vek::String* parameter, long* status);
+                                       hv::vek::String* parameter, long* status);
 GORQ_API void gorqEditDataStoreParameter(const hv::vek::String* name, const hv::vek::String* storeType,
-    hv::vek::String* parameter, const hv::vek::String* title, long* status);
+                                         hv::vek::String* parameter, const hv::vek::String* title,
+                                         long* status);
 GORQ_API void gorqLoadDataStoreParameter(const hv::vek::String* name, hv::vek::String* storeType,
-    hv::vek::String* parameter, long* status);
+                                         hv::vek::String* parameter, long* status);
 GORQ_API void gorqSaveDataStoreParameter(const hv::vek::String* name, const hv::vek::String* storeType,
-    const hv::vek::String* parameter, long* status);
+                                         const hv::vek::String* parameter, long* status);
 GORQ_API hv::vek::String* gorqGetFilename(const hv::vek::String* defaultFile, unsigned long* filterIndex,
-    const hv::vek::String* storeType, const hv::vek::String* title, const hv::vek::String* filter,
-    const hv::vek::String* defaultExtension, const hv::vek::String* currentValue, long dialogType, long* status);
+                                          const hv::vek::String* storeType, const hv::vek::String* title,
+                                          const hv::vek::String* filter,
+                                          const hv::vek::String* defaultExtension,
+                                          const hv::vek::String* currentValue, long dialogType, long* status);
 GORQ_API hv::orq::IDialogs* gorqCreateDialogs(hv::orq::IEnvironment* environment, long* status);
 
-GORQ_API hv::orq::IInstList* gorqDialogsShowTreeNodeBrowser(hv::orq::IDialogs* dialogs, hv::orq::IStore* store, const hv::vek::String* title,
-    const hv::vek::String* configurationFile, const hv::vek::String* userSettingsFile, HWND parent, long* status);
-GORQ_API void gorqDialogsClearTreeNodeBrowserCache(hv::orq::IDialogs* dialogs, hv::orq::IStore* store, long* status);
-GORQ_API void gorqDialogsVerifyAuthentication(hv::orq::IDialogs* dialogs, hv::orq::IAuthentication* authentication, const hv::vek::String* name,
-    const hv::vek::String* storeType, hv::vek::String* parameter, long* status);
-GORQ_API void gorqDialogsShowDataStoreBrowser(hv::orq::IDialogs* dialogs, hv::vek::String* name, hv::vek::String* storeType,
-    hv::vek::String* parameter, long* status);
-GORQ_API void gorqDialogsEditDataStoreParameter(hv::orq::IDialogs* dialogs, const hv::vek::String* name, const hv::vek::String* storeType,
-    hv::vek::String* parameter, const hv::vek::String* title, long* status);
-GORQ_API void gorqDialogsLoadDataStoreParameter(hv::orq::IDialogs* dialogs, const hv::vek::String* name, hv::vek::String* storeType,
-    hv::vek::String* parameter, long* status);
-GORQ_API void gorqDialogsSaveDataStoreParameter(hv::orq::IDialogs* dialogs, const hv::vek::String* name, const hv::vek::String* storeType,
-    const hv::vek::String* parameter, long* status);
-GORQ_API hv::vek::String* gorqDialogsGetFilename(hv::orq::IDialogs* dialogs, const hv::vek::String* defaultFile, unsigned long* filterIndex,
-    const hv::vek::String* storeType, const hv::vek::String* title, const hv::vek::String* filter,
-    const hv::vek::String* defaultExtension, const hv::vek::String* currentValue, long dialogType, long* status);
+GORQ_API hv::orq::IInstList* gorqDialogsShowTreeNodeBrowser(hv::orq::IDialogs* dialogs,
+                                                            hv::orq::IStore* store,
+                                                            const hv::vek::String* title,
+                                                            const hv::vek::String* configurationFile,
+                                                            const hv::vek::String* userSettingsFile,
+                                                            HWND parent, long* status);
+GORQ_API void gorqDialogsClearTreeNodeBrowserCache(hv::orq::IDialogs* dialogs, hv::orq::IStore* store,
+                                                   long* status);
+GORQ_API void gorqDialogsVerifyAuthentication(hv::orq::IDialogs* dialogs,
+                                              hv::orq::IAuthentication* authentication,
+                                              const hv::vek::String* name, const hv::vek::String* storeType,
+                                              hv::vek::String* parameter, long* status);
+GORQ_API void gorqDialogsShowDataStoreBrowser(hv::orq::IDialogs* dialogs, hv::vek::String* name,
+                                              hv::vek::String* storeType, hv::vek::String* parameter,
+                                              long* status);
+GORQ_API void gorqDialogsEditDataStoreParameter(hv::orq::IDialogs* dialogs, const hv::vek::String* name,
+                                                const hv::vek::String* storeType, hv::vek::String* parameter,
+                                                const hv::vek::String* title, long* status);
+GORQ_API void gorqDialogsLoadDataStoreParameter(hv::orq::IDialogs* dialogs, const hv::vek::String* name,
+                                                hv::vek::String* storeType, hv::vek::String* parameter,
+                                                long* status);
+GORQ_API void gorqDialogsSaveDataStoreParameter(hv::orq::IDialogs* dialogs, const hv::vek::String* name,
+                                                const hv::vek::String* storeType,
+                                                const hv::vek::String* parameter, long* status);
+GORQ_API hv::vek::String* gorqDialogsGetFilename(hv::orq::IDialogs* dialogs,
+                                                 const hv::vek::String* defaultFile,
+                                                 unsigned long* filterIndex, const hv::vek::String* storeType,
+                                                 const hv::vek::String* title, const hv::vek::String* filter,
+                                                 const hv::vek::String* defaultExtension,
+                                                 const hv::vek::String* currentValue, long dialogType,
+                                                 long* status);
 
 }  // extern "C"

@@ -18,8 +18,12 @@ bool HasOtherNamedArguments(const DISPPARAMS& parameters, bool isPut) {
 }  // namespace
 
 void VariantRef::Set(Variant value) const {
-    ThrowIfFailed(VariantClear(target_));
-    *target_ = value.Detach();
+    if (target_->vt == (VT_BYREF | VT_I4)) {
+        *target_->plVal = ValueOf<long>(value);
+        return;
+    }
+    ThrowIfFailed(VariantClear(target_->pvarVal));
+    *target_->pvarVal = value.Detach();
 }
 
 bool DispatchArguments::IsMissing(UINT index) const {
@@ -29,8 +33,9 @@ bool DispatchArguments::IsMissing(UINT index) const {
 
 VariantRef DispatchArguments::ReferenceAt(UINT index) const {
     const VARIANT& argument = At(index);
-    if (argument.vt != (VT_BYREF | VT_VARIANT) || !argument.pvarVal) throw ComError(DISP_E_TYPEMISMATCH);
-    return VariantRef(*argument.pvarVal);
+    const bool known = argument.vt == (VT_BYREF | VT_VARIANT) || argument.vt == (VT_BYREF | VT_I4);
+    if (!known || !argument.byref) throw ComError(DISP_E_TYPEMISMATCH);
+    return VariantRef(argument);
 }
 
 Variant detail::ToVariant(Scode value) {

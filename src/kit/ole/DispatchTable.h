@@ -40,14 +40,14 @@ struct Scode {
     HRESULT code;
 };
 
-// A parameter through which a handler gives a value back; the caller passes a VARIANT by reference.
+// A parameter through which a handler gives a value back; the caller passes a VARIANT or a long by reference.
 class VariantRef {
 public:
-    explicit VariantRef(VARIANT& target) : target_(&target) {}
+    explicit VariantRef(const VARIANT& reference) : target_(&reference) {}
     void Set(Variant value) const;
 
 private:
-    VARIANT* target_;
+    const VARIANT* target_;
 };
 
 // The arguments of one call, first to last.
