@@ -1,16 +1,8 @@
 #include "kit/ole/EmbeddedObject.h"
 
-#include <algorithm>
-#include <new>
+#include "kit/ole/TaskMemory.h"
 
 namespace kit {
-
-LPOLESTR CopyToTaskMemory(const std::wstring& text) {
-    auto* copy = static_cast<LPOLESTR>(CoTaskMemAlloc((text.size() + 1) * sizeof(wchar_t)));
-    if (!copy) throw std::bad_alloc();
-    std::copy_n(text.c_str(), text.size() + 1, copy);
-    return copy;
-}
 
 STDMETHODIMP EmbeddedObject::SetClientSite(IOleClientSite* site) {
     return Guarded([&] {

@@ -75,7 +75,4 @@ private:
     SIZEL extent_ = kInitialExtent;
 };
 
-// A copy of the text in task memory, for the caller of a COM method to free.
-LPOLESTR CopyToTaskMemory(const std::wstring& text);
-
 }  // namespace kit
