@@ -41,7 +41,8 @@ protected:
         return {
             kit::Method(1, L"Add", add),
             kit::Method(2, L"Item", &Self::ItemAt),
-            kit::Method(3, L"Remove", [](Self& self, long index) { return kit::Scode{self.RemoveAt(index)}; }),
+            kit::Method(3, L"Remove",
+                        [](Self& self, long index) { return kit::Scode{self.RemoveAt(index)}; }),
             kit::Property(4, L"Count", &Self::GetCount),
             kit::Property(DISPID_NEWENUM, L"_NewEnum", [](Self&) { return kit::ComPtr<IUnknown>(); }),
             kit::Method(5, L"RemoveAll",

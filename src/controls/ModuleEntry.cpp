@@ -18,9 +18,9 @@ constexpr kit::TypeLibraryId kTypeLibrary = {
 };
 
 kit::ComServer Server() {
-    return kit::ComServer({&CPropertyListPropPage::Class(), &CBrowseTreePropPage::Class(),
-                           &CTreeNodeBrowserPropPage::Class()},
-                          kTypeLibrary);
+    return kit::ComServer(
+        {&CPropertyListPropPage::Class(), &CBrowseTreePropPage::Class(), &CTreeNodeBrowserPropPage::Class()},
+        kTypeLibrary);
 }
 
 }  // namespace

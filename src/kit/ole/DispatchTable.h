@@ -62,8 +62,7 @@ public:
     std::tuple<Types...> As() const {
         if (parameters_.cArgs > sizeof...(Types)) throw ComError(DISP_E_BADPARAMCOUNT);
         if (parameters_.cArgs < (0U + ... + kIsRequired<Types>)) throw ComError(DISP_E_BADPARAMCOUNT);
-        [[maybe_unused]] UINT index = 0;
-        return std::tuple<Types...>{Take<Types>(index++)...};
+        return TakeAll<Types...>(std::make_integer_sequence<UINT, sizeof...(Types)>());
     }
 
 private:
@@ -71,6 +70,11 @@ private:
     static constexpr bool kIsRequired = !requires(T value) {
         value.has_value();
     };
+
+    template <class... Types, UINT... Indexes>
+    std::tuple<Types...> TakeAll(std::integer_sequence<UINT, Indexes...> /*indexes*/) const {
+        return std::tuple<Types...>{Take<Types>(Indexes)...};
+    }
 
     template <class T>
     T Take(UINT index) const {

@@ -110,7 +110,8 @@ STDMETHODIMP PropertyPage::Move(LPCRECT bounds) {
 
 STDMETHODIMP PropertyPage::IsPageDirty() {
     TakeChoices();
-    const bool dirty = std::any_of(checks_.begin(), checks_.end(), [](const Check& check) { return check.IsChanged(); });
+    const bool dirty =
+        std::any_of(checks_.begin(), checks_.end(), [](const Check& check) { return check.IsChanged(); });
     return dirty ? S_OK : S_FALSE;
 }
 

@@ -1,0 +1,81 @@
+#include "support/HostedControl.h"
+
+#include <ocidl.h>
+
+#include <stdexcept>
+#include <utility>
+
+#include "support/MessagePump.h"
+
+namespace gorq::test {
+namespace {
+
+using AttachControl = HRESULT(WINAPI*)(IUnknown* control, HWND window, IUnknown** container);
+
+AttachControl FindAttachControl() {
+    static const FARPROC entry = GetProcAddress(LoadLibraryW(L"atl.dll"), "AtlAxAttachControl");
+    if (!entry) throw std::runtime_error("atl.dll has no container");
+    return reinterpret_cast<AttachControl>(reinterpret_cast<void*>(entry));
+}
+
+}  // namespace
+
+kit::ComPtr<IUnknown> CreateControl(REFCLSID id) {
+    kit::ComPtr<IUnknown> control;
+    if (FAILED(CoCreateInstance(id, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(control.GetAddressOf())))) {
+        throw std::runtime_error("the control cannot be created; is its module registered?");
+    }
+    const auto persistent = kit::Query<IPersistStreamInit>(control.Get());
+    if (persistent && FAILED(persistent->InitNew())) throw std::runtime_error("InitNew failed");
+    return control;
+}
+
+HostedControl::HostedControl(REFCLSID id, Start start, int width, int height)
+    : TestWindow(width, height), control_(CreateControl(id)), events_(control_.Get()) {
+    if (start == Start::Active) Activate();
+}
+
+HostedControl::~HostedControl() {
+    ReleaseControl();
+    Destroy();
+}
+
+HWND HostedControl::ControlWindow() const {
+    HWND window = nullptr;
+    if (const auto active = As<IOleInPlaceObject>()) active->GetWindow(&window);
+    return window;
+}
+
+void HostedControl::Activate() {
+    Deactivate();
+    const RECT client = ClientRect();
+    containerWindow_ =
+        CreateWindowExW(0, L"Static", L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | SS_NOTIFY, 0, 0,
+                        client.right, client.bottom, Handle(), nullptr, nullptr, nullptr);
+    if (FAILED(FindAttachControl()(control_.Get(), containerWindow_, container_.GetAddressOf())) ||
+        !ControlWindow()) {
+        throw std::runtime_error("the control was not activated");
+    }
+    Fill(containerWindow_);
+    SetFocus(ControlWindow());
+    PumpMessages();
+}
+
+void HostedControl::Deactivate() {
+    if (containerWindow_) DestroyWindow(std::exchange(containerWindow_, nullptr));
+    container_.Reset();
+}
+
+void HostedControl::ReleaseControl() {
+    Deactivate();
+    events_.Disconnect();
+    control_.Reset();
+}
+
+bool HostedControl::PreTranslateMessage(MSG& message) {
+    if (message.message < WM_KEYFIRST || message.message > WM_KEYLAST) return false;
+    const auto active = As<IOleInPlaceActiveObject>();
+    return active && active->TranslateAccelerator(&message) == S_OK;
+}
+
+}  // namespace gorq::test
