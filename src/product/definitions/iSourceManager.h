@@ -33,6 +33,9 @@ public:
     virtual std::vector<hv::vek::String> ListStoreTypes() const = 0;
     virtual std::optional<PluginConfiguration> GetPluginConfiguration(const hv::vek::String& type) const = 0;
 
+    // Where file dialogs start; empty when there is no such folder.
+    virtual hv::vek::String GetDataFolder() const = 0;
+
     // Sorted by name.
     virtual std::vector<StoreDefinition> ListDefinitions() const = 0;
     virtual std::optional<StoreDefinition> GetDefinition(const hv::vek::String& name) const = 0;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace standins {
+
+// The path from the root; empty when the text is no path.
+std::wstring FullPath(const wchar_t* path);
+
+// Nothing when the path names no readable file on a disk, or one of more than a gigabyte.
+std::optional<std::string> ReadWholeFile(const wchar_t* path);
+
+// Replaces the old file only once the new one is complete.
+bool WriteWholeFile(const wchar_t* path, std::string_view bytes);
+
+}  // namespace standins
