@@ -10,7 +10,8 @@ using gorq::LazyEntryPoint;
 constinit gorq::LazyLibrary library("brelto.dll");
 constinit LazyEntryPoint<void(double)> serverFunction(library, "breltoServerfunction");
 constinit LazyEntryPoint<ToStructureDa*()> createStructure(library, "breltoCreateStructure");
-constinit LazyEntryPoint<bool(const String&, ValueTypeDa, ToValueDa&)> convert(library, "breltoConvertValType");
+constinit LazyEntryPoint<bool(const String&, ValueTypeDa, ToValueDa&)> convert(library,
+                                                                               "breltoConvertValType");
 
 }  // namespace
 

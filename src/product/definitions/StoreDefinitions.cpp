@@ -10,7 +10,8 @@ using hv::vek::String;
 
 constinit gorq::LazyLibrary library("Qlm.dll");
 constinit LazyEntryPoint<PlgCfg::iSourceManager*()> pluginConfig(library, "qlmPluginConfig");
-constinit LazyEntryPoint<int(Quellbase::ToStructureDa&)> createConfiguration(library, "qlmCreateConfiguration");
+constinit LazyEntryPoint<int(Quellbase::ToStructureDa&)> createConfiguration(library,
+                                                                             "qlmCreateConfiguration");
 
 }  // namespace
 

@@ -59,7 +59,8 @@ std::optional<std::vector<BYTE>> ReadValue(const wchar_t* name) {
     LSTATUS status = ERROR_MORE_DATA;
     while (status == ERROR_MORE_DATA) {
         auto size = static_cast<DWORD>(bytes.size());
-        status = RegGetValueW(HKEY_CURRENT_USER, kDefinitionsKey, name, RRF_RT_REG_BINARY, nullptr, bytes.data(), &size);
+        status = RegGetValueW(HKEY_CURRENT_USER, kDefinitionsKey, name, RRF_RT_REG_BINARY, nullptr,
+                              bytes.data(), &size);
         bytes.resize(size);
     }
     return status == ERROR_SUCCESS ? std::optional(bytes) : std::nullopt;
@@ -90,20 +91,23 @@ String SourceManager::GetDataFolder() const {
 
 std::vector<StoreDefinition> SourceManager::ListDefinitions() const {
     HKEY opened = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, kDefinitionsKey, 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS) return {};
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kDefinitionsKey, 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS)
+        return {};
     const std::unique_ptr<std::remove_pointer_t<HKEY>, KeyCloser> key(opened);
 
     std::vector<StoreDefinition> definitions;
     std::wstring name(kLongestValueName + 1, L'\0');
     for (DWORD index = 0;; ++index) {
         auto length = static_cast<DWORD>(name.size());
-        if (RegEnumValueW(key.get(), index, name.data(), &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) {
+        if (RegEnumValueW(key.get(), index, name.data(), &length, nullptr, nullptr, nullptr, nullptr) !=
+            ERROR_SUCCESS) {
             break;
         }
         if (auto definition = GetDefinition(name.c_str())) definitions.push_back(std::move(*definition));
     }
-    std::sort(definitions.begin(), definitions.end(),
-              [](const StoreDefinition& a, const StoreDefinition& b) { return Folded(a.name) < Folded(b.name); });
+    std::sort(definitions.begin(), definitions.end(), [](const StoreDefinition& a, const StoreDefinition& b) {
+        return Folded(a.name) < Folded(b.name);
+    });
     return definitions;
 }
 
@@ -115,7 +119,8 @@ std::optional<StoreDefinition> SourceManager::GetDefinition(const String& name) 
 
 void SourceManager::SaveDefinition(const StoreDefinition& definition) {
     using hv::orq::ErrorCode;
-    if (definition.name.IsEmpty()) RaiseOrqError(L"A store definition needs a name", ErrorCode::InvalidArgument);
+    if (definition.name.IsEmpty())
+        RaiseOrqError(L"A store definition needs a name", ErrorCode::InvalidArgument);
     const std::optional<std::vector<BYTE>> bytes = Protect(Pack(definition));
     if (!bytes || RegSetKeyValueW(HKEY_CURRENT_USER, kDefinitionsKey, definition.name.CStr(), REG_BINARY,
                                   bytes->data(), static_cast<DWORD>(bytes->size())) != ERROR_SUCCESS) {

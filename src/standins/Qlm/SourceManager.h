@@ -9,7 +9,8 @@ namespace standins {
 class SourceManager final : public PlgCfg::iSourceManager {
 public:
     std::vector<hv::vek::String> ListStoreTypes() const override;
-    std::optional<PlgCfg::PluginConfiguration> GetPluginConfiguration(const hv::vek::String& type) const override;
+    std::optional<PlgCfg::PluginConfiguration> GetPluginConfiguration(
+        const hv::vek::String& type) const override;
     hv::vek::String GetDataFolder() const override;
     std::vector<PlgCfg::StoreDefinition> ListDefinitions() const override;
     std::optional<PlgCfg::StoreDefinition> GetDefinition(const hv::vek::String& name) const override;

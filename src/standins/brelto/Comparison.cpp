@@ -30,7 +30,8 @@ std::optional<Value> TypedOperand(const ToValueDa& given, ValueTypeDa type) {
 
 }  // namespace
 
-std::optional<Comparison> Comparison::Make(const Quellbase::ToSelectCriterionDa& criterion, ValueTypeDa type) {
+std::optional<Comparison> Comparison::Make(const Quellbase::ToSelectCriterionDa& criterion,
+                                           ValueTypeDa type) {
     Comparison comparison;
     const OperatorDa op = comparison.operator_ = criterion.GetOperator();
     const bool caseSensitive = comparison.caseSensitive_ = criterion.GetCaseSensitivity();
@@ -79,11 +80,16 @@ bool Comparison::Satisfies(const Instance& instance, const Cell& cell) const {
 
 bool Comparison::Accepts(std::partial_ordering order) const {
     switch (operator_) {
-        case OperatorDa::Less: return std::is_lt(order);
-        case OperatorDa::LessOrEqual: return std::is_lteq(order);
-        case OperatorDa::Greater: return std::is_gt(order);
-        case OperatorDa::GreaterOrEqual: return std::is_gteq(order);
-        default: return std::is_eq(order);
+        case OperatorDa::Less:
+            return std::is_lt(order);
+        case OperatorDa::LessOrEqual:
+            return std::is_lteq(order);
+        case OperatorDa::Greater:
+            return std::is_gt(order);
+        case OperatorDa::GreaterOrEqual:
+            return std::is_gteq(order);
+        default:
+            return std::is_eq(order);
     }
 }
 

@@ -128,7 +128,8 @@ private:
     void ReadCells(const JsonValue& source, const AttributeDefinition& attribute, std::uint32_t position,
                    int rank, std::vector<Cell>& cells) {
         if (rank > 0 && source.Kind() == JsonKind::Array) {
-            for (const JsonValue& item : source.Items()) ReadCells(item, attribute, position, rank - 1, cells);
+            for (const JsonValue& item : source.Items())
+                ReadCells(item, attribute, position, rank - 1, cells);
         } else {
             cells.push_back({position, ReadValue(source, attribute)});
         }
@@ -137,10 +138,14 @@ private:
     Value ReadValue(const JsonValue& source, const AttributeDefinition& attribute) {
         if (source.Kind() == JsonKind::Null) return {};
         switch (attribute.type) {
-            case ValueTypeDa::Instance: return ReadLink(source.Utf8(), attribute);
-            case ValueTypeDa::Time: return Require(ParseTime(source.Utf8()));
-            case ValueTypeDa::Blob: return ReadBlob(source);
-            default: return Require(FitToType(ReadPlain(source), attribute.type));
+            case ValueTypeDa::Instance:
+                return ReadLink(source.Utf8(), attribute);
+            case ValueTypeDa::Time:
+                return Require(ParseTime(source.Utf8()));
+            case ValueTypeDa::Blob:
+                return ReadBlob(source);
+            default:
+                return Require(FitToType(ReadPlain(source), attribute.type));
         }
     }
 
@@ -179,7 +184,8 @@ Content ReadContent(const JsonValue& file, const std::optional<Schema>& schema) 
         if (member.Kind() == JsonKind::Text) content.properties.emplace(member.Key(), member.Text());
     }
     const JsonValue* caseSensitive = file.Find("caseSensitive");
-    content.schema = schema ? *schema : ReadSchema(file.At("entities"), caseSensitive && caseSensitive->Boolean());
+    content.schema =
+        schema ? *schema : ReadSchema(file.At("entities"), caseSensitive && caseSensitive->Boolean());
     if (const JsonValue* instances = file.Find("instances")) {
         content.rows = RowReader(content.schema).Read(*instances);
     }

@@ -22,7 +22,8 @@ void Entity::Empty() {
     ForgetMatches();
 }
 
-void Entity::Adopt(const EntityDefinition& definition, std::span<Entity* const> entities, std::vector<Row> rows) {
+void Entity::Adopt(const EntityDefinition& definition, std::span<Entity* const> entities,
+                   std::vector<Row> rows) {
     const auto resolve = [&](const std::vector<std::uint32_t>& positions) {
         std::vector<ToEntityDa*> resolved;
         resolved.reserve(positions.size());
@@ -32,8 +33,8 @@ void Entity::Adopt(const EntityDefinition& definition, std::span<Entity* const> 
     if (definition.base) base_ = entities[*definition.base];
     derived_ = resolve(definition.derived);
     for (const AttributeDefinition& attribute : definition.attributes) {
-        attributes_.push_back({String(attribute.name), attribute.type, attribute.rank, resolve(attribute.targets),
-                               String(attribute.inverse)});
+        attributes_.push_back({String(attribute.name), attribute.type, attribute.rank,
+                               resolve(attribute.targets), String(attribute.inverse)});
     }
     attributeIndex_ = definition.attributeIndex;
     everSeen_.reserve(rows.size());

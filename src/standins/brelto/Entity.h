@@ -37,7 +37,9 @@ public:
     Structure& Owner() const { return structure_; }
     // Whatever the filter says.
     std::span<Instance* const> AllInstances() const { return instances_; }
-    const std::uint32_t* PositionOf(std::wstring_view attribute) const { return attributeIndex_.Find(attribute); }
+    const std::uint32_t* PositionOf(std::wstring_view attribute) const {
+        return attributeIndex_.Find(attribute);
+    }
 
     Quellbase::ToStructureDa& GetStructure() const override;
     const String& GetName() const override { return name_; }

@@ -2,8 +2,9 @@
 
 #include <array>
 #include <bit>
-#include <nlohmann/json.hpp>
 #include <utility>
+
+#include <nlohmann/json.hpp>
 
 #include "standins/brelto/Values.h"
 #include "standins/common/Utf8.h"
@@ -26,10 +27,15 @@ using TimeBits = std::array<std::int64_t, 2>;
 constexpr std::pair<std::string_view, FilterTokenDa> kTokens[] = {
     {"and", FilterTokenDa::And}, {"(", FilterTokenDa::OpenGroup}, {")", FilterTokenDa::CloseGroup}};
 
-constexpr std::pair<std::string_view, OperatorDa> kOperators[] = {
-    {"=", OperatorDa::Like},           {"==", OperatorDa::Equal},       {"<>", OperatorDa::NotEqual},
-    {"<", OperatorDa::Less},           {"<=", OperatorDa::LessOrEqual}, {">", OperatorDa::Greater},
-    {">=", OperatorDa::GreaterOrEqual}, {"[]", OperatorDa::Contains},    {"][", OperatorDa::DoesNotContain}};
+constexpr std::pair<std::string_view, OperatorDa> kOperators[] = {{"=", OperatorDa::Like},
+                                                                  {"==", OperatorDa::Equal},
+                                                                  {"<>", OperatorDa::NotEqual},
+                                                                  {"<", OperatorDa::Less},
+                                                                  {"<=", OperatorDa::LessOrEqual},
+                                                                  {">", OperatorDa::Greater},
+                                                                  {">=", OperatorDa::GreaterOrEqual},
+                                                                  {"[]", OperatorDa::Contains},
+                                                                  {"][", OperatorDa::DoesNotContain}};
 
 template <class Code, std::size_t size>
 Code ReadSymbol(const std::pair<std::string_view, Code> (&symbols)[size], const JsonValue& source) {
@@ -98,7 +104,8 @@ Json WriteElement(const FilterElementDa& element) {
                     {"value", WriteOperand(criterion.GetValue())},
                     {"caseSensitive", criterion.GetCaseSensitivity()}};
     if (const WildcardsDa wildcards = criterion.GetWildcards(); wildcards != WildcardsDa{}) {
-        written["wildcards"] = ToUtf8(std::wstring{wildcards.anyCharacter, wildcards.anyText, wildcards.escape});
+        written["wildcards"] =
+            ToUtf8(std::wstring{wildcards.anyCharacter, wildcards.anyText, wildcards.escape});
     }
     return written;
 }

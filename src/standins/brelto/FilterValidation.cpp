@@ -48,7 +48,8 @@ bool Fits(const Quellbase::ToSelectCriterionDa& criterion, const Entity& start) 
         if (!seen.insert(place).second) continue;
         const auto& entity = static_cast<const Entity&>(*place.first);
         if (place.second != path) {
-            for (const ToEntityDa* derived : entity.GetSubEntities()) pending.emplace_back(derived, place.second);
+            for (const ToEntityDa* derived : entity.GetSubEntities())
+                pending.emplace_back(derived, place.second);
         }
         const std::optional<PathStep> step = FirstStep(entity, place.second);
         if (!step) continue;
@@ -67,9 +68,9 @@ bool IsKnownOperator(OperatorDa op) {
 
 cErrCodeDa ValidateFilter(const Quellbase::ToFilterDa& filter, const Entity& entity) {
     const auto criteria = filter.GetSelectCriterions();
-    const bool valid = IsWellFormed(filter) && std::all_of(criteria.begin(), criteria.end(), [&](const auto* criterion) {
-        return Fits(*criterion, entity);
-    });
+    const bool valid =
+        IsWellFormed(filter) && std::all_of(criteria.begin(), criteria.end(),
+                                            [&](const auto* criterion) { return Fits(*criterion, entity); });
     return valid ? cErrCodeDa::Ok : cErrCodeDa::InvalidFilter;
 }
 

@@ -42,7 +42,8 @@ Instance* Instance::TargetOf(const Cell& cell) const {
 }
 
 std::wstring Instance::TextOf(const Cell& cell) const {
-    if (std::holds_alternative<std::monostate>(cell.value)) return std::wstring(entity_.Owner().GetNoValueText());
+    if (std::holds_alternative<std::monostate>(cell.value))
+        return std::wstring(entity_.Owner().GetNoValueText());
     if (const Instance* target = TargetOf(cell)) return target->name_;
     return FormatValue(cell.value, entity_.GetAttributes()[cell.attribute].type);
 }
@@ -74,7 +75,8 @@ cErrCodeDa Instance::GetVal(const String& attribute, std::span<String> values, s
     return Read(attribute, values, first, anyType, [this](const Cell& cell) { return String(TextOf(cell)); });
 }
 
-cErrCodeDa Instance::GetVal(const String& attribute, std::span<std::int64_t> values, std::size_t first) const {
+cErrCodeDa Instance::GetVal(const String& attribute, std::span<std::int64_t> values,
+                            std::size_t first) const {
     return Read(attribute, values, first, IsInteger, HeldOrDefault<std::int64_t>);
 }
 

@@ -10,7 +10,8 @@
 
 namespace standins {
 
-Pattern::Pattern(std::wstring_view pattern, Quellbase::WildcardsDa wildcards, bool caseSensitive, Reach reach) {
+Pattern::Pattern(std::wstring_view pattern, Quellbase::WildcardsDa wildcards, bool caseSensitive,
+                 Reach reach) {
     const std::wstring literals = caseSensitive ? std::wstring(pattern) : Folded(pattern);
     if (reach == Reach::Anywhere) tokens_.push_back({Kind::AnyText});
     for (std::size_t i = 0; i < pattern.size(); ++i) {

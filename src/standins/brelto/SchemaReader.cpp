@@ -10,10 +10,10 @@ constexpr std::size_t kDeepestHierarchy = 128;
 constexpr int kHighestRank = 2;
 
 constexpr std::pair<std::string_view, ValueTypeDa> kTypeNames[] = {
-    {"byte", ValueTypeDa::Byte},    {"i16", ValueTypeDa::I16},   {"i32", ValueTypeDa::I32},
-    {"i64", ValueTypeDa::I64},      {"r32", ValueTypeDa::R32},   {"r64", ValueTypeDa::R64},
-    {"time", ValueTypeDa::Time},    {"string", ValueTypeDa::String},
-    {"ref", ValueTypeDa::Instance}, {"blob", ValueTypeDa::Blob},
+    {"byte", ValueTypeDa::Byte}, {"i16", ValueTypeDa::I16},       {"i32", ValueTypeDa::I32},
+    {"i64", ValueTypeDa::I64},   {"r32", ValueTypeDa::R32},       {"r64", ValueTypeDa::R64},
+    {"time", ValueTypeDa::Time}, {"string", ValueTypeDa::String}, {"ref", ValueTypeDa::Instance},
+    {"blob", ValueTypeDa::Blob},
 };
 
 ValueTypeDa ReadType(const JsonValue& type) {
@@ -79,7 +79,8 @@ Schema ReadSchema(const JsonValue& entities, bool caseSensitive) {
     std::vector<const JsonValue*> sources;
     for (const JsonValue& source : entities.Items()) {
         schema.entities.push_back({.name = ReadName(source), .attributeIndex = noNames});
-        if (!schema.entityIndex.Add(schema.entities.back().name, static_cast<std::uint32_t>(sources.size()))) {
+        if (!schema.entityIndex.Add(schema.entities.back().name,
+                                    static_cast<std::uint32_t>(sources.size()))) {
             throw Refusal{cErrCodeDa::MalformedFile};
         }
         sources.push_back(&source);

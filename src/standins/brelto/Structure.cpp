@@ -75,7 +75,8 @@ void Structure::Adopt(Content content) {
 
     for (Entity* entity : before) {
         const Quellbase::ToFilterDa* filter = entity->GetFilter();
-        if (filter && (FindEntity(entity->GetName()) != entity || entity->Validate(*filter) != cErrCodeDa::Ok)) {
+        if (filter &&
+            (FindEntity(entity->GetName()) != entity || entity->Validate(*filter) != cErrCodeDa::Ok)) {
             entity->RemoveFilter();
         }
     }
@@ -103,7 +104,8 @@ cErrCodeDa Structure::LoadFilters(const String& file) {
 cErrCodeDa Structure::SaveFilters(const String& file) const {
     std::vector<NamedFilter> filters;
     for (const Entity* entity : entities_) {
-        if (const auto* filter = entity->GetFilter()) filters.push_back({std::wstring(entity->GetName()), *filter});
+        if (const auto* filter = entity->GetFilter())
+            filters.push_back({std::wstring(entity->GetName()), *filter});
     }
     return WriteWholeFile(file.CStr(), WriteFilters(filters)) ? cErrCodeDa::Ok : cErrCodeDa::FileNotWritable;
 }

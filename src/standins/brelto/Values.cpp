@@ -16,10 +16,14 @@ constexpr int kThousand = 1000;
 
 bool IsInRange(std::int64_t value, ValueTypeDa type) {
     switch (type) {
-        case ValueTypeDa::Byte: return std::in_range<std::int8_t>(value) || std::in_range<std::uint8_t>(value);
-        case ValueTypeDa::I16: return std::in_range<std::int16_t>(value);
-        case ValueTypeDa::I32: return std::in_range<std::int32_t>(value);
-        default: return type == ValueTypeDa::I64;
+        case ValueTypeDa::Byte:
+            return std::in_range<std::int8_t>(value) || std::in_range<std::uint8_t>(value);
+        case ValueTypeDa::I16:
+            return std::in_range<std::int16_t>(value);
+        case ValueTypeDa::I32:
+            return std::in_range<std::int32_t>(value);
+        default:
+            return type == ValueTypeDa::I64;
     }
 }
 
@@ -146,8 +150,8 @@ std::string FormatTime(const ToTimeDa& time) {
     const hv::vek::DateTime at = time.ToDateTime();
     const int fraction = (at.millisecond * kThousand + at.microsecond) * kThousand + at.nanosecond;
     std::array<char, 96> buffer{};
-    const int length = std::snprintf(buffer.data(), buffer.size(), "%04d-%02d-%02dT%02d:%02d:%02d.%09d", at.year,
-                                     at.month, at.day, at.hour, at.minute, at.second, fraction);
+    const int length = std::snprintf(buffer.data(), buffer.size(), "%04d-%02d-%02dT%02d:%02d:%02d.%09d",
+                                     at.year, at.month, at.day, at.hour, at.minute, at.second, fraction);
     std::string text(buffer.data(), length);
     text.erase(fraction == 0 ? text.find('.') : text.find_last_not_of('0') + 1);
     return text;

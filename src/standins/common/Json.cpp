@@ -1,7 +1,8 @@
 #include "standins/common/Json.h"
 
-#include <nlohmann/json.hpp>
 #include <utility>
+
+#include <nlohmann/json.hpp>
 
 #include "standins/common/Utf8.h"
 

@@ -12,17 +12,28 @@ using Quellbase::ValueTypeDa;
 
 AttributeType ToAttributeType(ValueTypeDa type) {
     switch (type) {
-        case ValueTypeDa::Byte: return AttributeType::UInt8;
-        case ValueTypeDa::I16: return AttributeType::Int16;
-        case ValueTypeDa::I32: return AttributeType::Int32;
-        case ValueTypeDa::I64: return AttributeType::Int64;
-        case ValueTypeDa::R32: return AttributeType::Float32;
-        case ValueTypeDa::R64: return AttributeType::Float64;
-        case ValueTypeDa::Time: return AttributeType::Time;
-        case ValueTypeDa::String: return AttributeType::String;
-        case ValueTypeDa::Instance: return AttributeType::Reference;
-        case ValueTypeDa::Blob: return AttributeType::Blob;
-        default: return AttributeType::None;
+        case ValueTypeDa::Byte:
+            return AttributeType::UInt8;
+        case ValueTypeDa::I16:
+            return AttributeType::Int16;
+        case ValueTypeDa::I32:
+            return AttributeType::Int32;
+        case ValueTypeDa::I64:
+            return AttributeType::Int64;
+        case ValueTypeDa::R32:
+            return AttributeType::Float32;
+        case ValueTypeDa::R64:
+            return AttributeType::Float64;
+        case ValueTypeDa::Time:
+            return AttributeType::Time;
+        case ValueTypeDa::String:
+            return AttributeType::String;
+        case ValueTypeDa::Instance:
+            return AttributeType::Reference;
+        case ValueTypeDa::Blob:
+            return AttributeType::Blob;
+        default:
+            return AttributeType::None;
     }
 }
 

@@ -50,8 +50,9 @@ String Element::GetValueText(const String& attribute) const {
     std::vector<String> texts = Read<String>(attribute);
     const String& noValue = entity_.GetStructure().GetNoValueText();
     if (texts.size() > 1) {
-        std::replace_if(texts.begin(), texts.end(),
-                        [&](const String& text) { return text.Compare(noValue) == 0; }, L"NOVALUE");
+        std::replace_if(
+            texts.begin(), texts.end(), [&](const String& text) { return text.Compare(noValue) == 0; },
+            L"NOVALUE");
     }
     return JoinValues(texts);
 }
@@ -83,7 +84,8 @@ String Element::GetPersistentKey() const {
 
 ComPtr<hv::orq::IElementDescriptor> Element::Describe() const {
     RequireExistence();
-    const auto descriptor = kit::MakeCom<Descriptor>(entity_.GetName(), entity_.GetStructure().GetCaseSensitivity());
+    const auto descriptor =
+        kit::MakeCom<Descriptor>(entity_.GetName(), entity_.GetStructure().GetCaseSensitivity());
     for (const Quellbase::ToAttributeDa& attribute : entity_.GetAttributes()) {
         descriptor->AddAttribute(attribute.name, attribute.type);
     }

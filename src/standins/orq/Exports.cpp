@@ -37,8 +37,8 @@ private:
 void StayLoaded() {
     static const char kInsideThisModule = 0;
     HMODULE module = nullptr;
-    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN, &kInsideThisModule,
-                       &module);
+    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                       &kInsideThisModule, &module);
 }
 
 // Hands out the object that `make` gives.
@@ -82,7 +82,8 @@ STANDIN_EXPORT HRESULT orqCreateEnvironment(hv::orq::IEnvironment** environment)
     return HandOut(environment, kit::MakeCom<standins::Environment>);
 }
 
-STANDIN_EXPORT HRESULT orqCreateAuthentication(const wchar_t* password, hv::orq::IAuthentication** authentication) {
+STANDIN_EXPORT HRESULT orqCreateAuthentication(const wchar_t* password,
+                                               hv::orq::IAuthentication** authentication) {
     return HandOut(authentication, [&] { return kit::MakeCom<standins::Authentication>(password); });
 }
 

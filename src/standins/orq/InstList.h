@@ -19,7 +19,9 @@ public:
 
     String GetValueText(const String& attribute) const override { RaiseUnknownName(attribute); }
     std::uint8_t GetValueFlags(const String& attribute) const override { RaiseUnknownName(attribute); }
-    std::vector<ComPtr<INode>> GetRelated(const String& relation) const override { RaiseUnknownName(relation); }
+    std::vector<ComPtr<INode>> GetRelated(const String& relation) const override {
+        RaiseUnknownName(relation);
+    }
     String GetPersistentKey() const override;
 
 private:

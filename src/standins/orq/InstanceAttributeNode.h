@@ -11,7 +11,8 @@ namespace standins {
 // A copy of one instance attribute, as a node with the values "name" and "values".
 class InstanceAttributeNode final : public kit::ComObject<hv::orq::INode, IDescribed> {
 public:
-    explicit InstanceAttributeNode(Quellbase::InstanceAttributeDa attribute) : attribute_(std::move(attribute)) {}
+    explicit InstanceAttributeNode(Quellbase::InstanceAttributeDa attribute)
+        : attribute_(std::move(attribute)) {}
 
     hv::vek::String GetValueText(const hv::vek::String& attribute) const override;
     std::uint8_t GetValueFlags(const hv::vek::String& attribute) const override;

@@ -43,7 +43,8 @@ String MakePersistentKey(const std::vector<const Element*>& elements) {
     for (const Element* element : elements) {
         if (&element->Entity() != current) {
             current = &element->Entity();
-            groups.push_back({{"store", ToUtf8(element->Owner().Path())}, {"entity", ToUtf8(current->GetName())}});
+            groups.push_back(
+                {{"store", ToUtf8(element->Owner().Path())}, {"entity", ToUtf8(current->GetName())}});
         }
         groups.back()["ids"].push_back(element->Instance().GetId());
     }

@@ -104,7 +104,8 @@ ComPtr<hv::orq::IEntityCatalog> Store::GetEntityCatalog() {
 String Store::Execute(const String& request) {
     const String version = structure_->GetProperty("aopVersion");
     if (version.IsEmpty() || request.View().find(L"<AopVersionGet>") == std::wstring_view::npos) return {};
-    return L"<method><AopVersionGetresponse><version>" + version + L"</version></AopVersionGetresponse></method>";
+    return L"<method><AopVersionGetresponse><version>" + version +
+           L"</version></AopVersionGetresponse></method>";
 }
 
 ComPtr<IUnknown> Store::GetInstanceObject(std::intptr_t key) {
