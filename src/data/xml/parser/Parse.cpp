@@ -8,7 +8,7 @@
 #include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
 
-#include "data/xml/parser/XercesScope.h"
+#include "data/xml/parser/StartXerces.h"
 #include "data/xml/parser/XmlLibrary.h"
 
 namespace gorq {
@@ -47,7 +47,7 @@ private:
 };
 
 bool Parse(std::wstring_view text, IXmlHandler& target) {
-    const XercesScope xerces;
+    StartXerces();
     try {
         CSAXHandler handler(target);
         const std::unique_ptr<SAX2XMLReader> reader(XMLReaderFactory::createXMLReader());

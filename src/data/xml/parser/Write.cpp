@@ -4,7 +4,7 @@
 #include <xercesc/framework/MemBufFormatTarget.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
 
-#include "data/xml/parser/XercesScope.h"
+#include "data/xml/parser/StartXerces.h"
 #include "data/xml/parser/XmlLibrary.h"
 
 namespace gorq {
@@ -33,7 +33,7 @@ DOMElement* Build(DOMDocument& document, const XmlElement& source) {
 }
 
 bool Write(const XmlElement& root, std::wstring& text) {
-    const XercesScope xerces;
+    StartXerces();
     try {
         DOMImplementation* dom = DOMImplementation::getImplementation();
         const Owned<DOMDocument> document(dom->createDocument());

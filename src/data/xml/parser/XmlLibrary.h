@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-// gorqxml.dll holds the XML parser and the little code that touches it. It keeps nothing between two calls,
-// so it can be unloaded whenever none is running.
+// gorqxml.dll holds the XML parser and the little code that touches it. It hands out no objects,
+// so it can be unloaded between any two calls.
 namespace gorq {
 
 struct XmlAttribute {
