@@ -10,6 +10,7 @@
 #include "browser/lists/CListController.h"
 #include "browser/lists/IListHost.h"
 #include "browser/model/BrowserModel.h"
+#include "browser/model/ViewState.h"
 #include "browser/tree/CTreeController.h"
 #include "browser/tree/ITreeHost.h"
 #include "data/Result.h"
@@ -88,6 +89,8 @@ public:
     // The lower tree's share of the height in thousandths; 0, and not to be set, while there is one tree.
     int GetSplitRatio() const;
     void SetSplitRatio(int thousandths);
+    // For one operation on the texts that hold the open branches and the current items.
+    ViewState GetViewState() { return {model_, trees_}; }
 
     // Trees and lists
 

@@ -22,12 +22,10 @@ struct ChildDescriptor {
     int icon = 0;
 };
 
-// All that an instance list needs for the first column of a row.
+// A row of an instance list, which reads label and mark from the node.
 struct ItemDescriptor {
     NodeId node = NodeId::None;
-    std::wstring label;
     int icon = 0;
-    MarkState markState = MarkState::None;
 };
 
 }  // namespace gorq

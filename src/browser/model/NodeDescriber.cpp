@@ -33,7 +33,7 @@ ChildDescriptor NodeDescriber::MakeDescriptor(const BrowserNode& node) {
 std::optional<ItemDescriptor> NodeDescriber::MakeItemDescriptor(const BrowserNode& node) {
     const ElementLook& look = LookOf(node.element);
     if (look.icon == image::kNone || look.overlay == image::kNone) return std::nullopt;
-    return ItemDescriptor{node.id, node.name, look.icon, node.markState};
+    return ItemDescriptor{node.id, look.icon};
 }
 
 const NodeDescriber::ElementLook& NodeDescriber::LookOf(Quellbase::ToInstDa* element) {

@@ -154,7 +154,7 @@ void ViewUpdates::UpdateAttributeList(NodeDescriber& describer) {
         } else if (auto item = row ? describer.MakeItemDescriptor(*row) : std::nullopt) {
             row->listed = true;
             object.listedNode = row;
-            added.push_back(std::move(*item));
+            added.push_back(*item);
         }
     }
     if (!pending_.unlisted.empty()) lists_->RemoveItems(Component::AttributeList, pending_.unlisted);
@@ -167,7 +167,7 @@ void ViewUpdates::UpdateSearchList(NodeDescriber& describer) {
     for (const NodeId id : pending_.newHits) {
         BrowserNode& node = *nodes_.Find(id);
         if (auto item = describer.MakeItemDescriptor(node)) {
-            added.push_back(std::move(*item));
+            added.push_back(*item);
         } else {
             node.searchHit = false;
             nodes_.ReviewLooseNodes(*node.object);

@@ -1,0 +1,27 @@
+// The form that both view-state texts share: for each tree its tag and a group. A group is an open mark, a
+// key, any number of groups and a close mark: tree1#(root#(Project#(Project 4#)#)#)tree2#(#)
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "browser/model/Component.h"
+
+namespace gorq {
+
+inline constexpr std::wstring_view kOpenMark = L"#(";
+inline constexpr std::wstring_view kCloseMark = L"#)";
+
+std::wstring_view TagOf(Component tree);
+
+struct KeyGroup {
+    std::size_t depth;      // 0 for the tree's outermost group.
+    std::wstring_view key;  // Within the text that was read.
+};
+
+// The groups of one tree in the order in which they open. A damaged text is read as far as it goes.
+std::vector<KeyGroup> ReadKeyGroups(std::wstring_view text, Component tree);
+
+}  // namespace gorq
