@@ -37,7 +37,8 @@ public:
             CheckMark(*object);
             if (object->IsInstance()) CheckInstance(*object);
             for (const BrowserNode* loose : object->looseNodes) {
-                Require(insideEvent || loose->searchHit || loose->IsMarked() || loose->selected, "needless node", loose);
+                Require(insideEvent || loose->searchHit || loose->IsMarked() || loose->selected,
+                        "needless node", loose);
             }
         }
         Require(insideEvent || model_.CountNodes() == nodes, "nodes that nothing leads to");
@@ -46,15 +47,24 @@ public:
 private:
     void CheckInstance(const BrowserObject& object) const {
         const BrowserNode* node = object.nodes.front();
-        const auto nodesWith = [&](bool BrowserNode::*flag) { return static_cast<int>(std::count_if(object.nodes.begin(), object.nodes.end(), [&](const BrowserNode* twin) { return twin->*flag; })); };
-        const auto timesIn = [&](const Instances& instances) { return static_cast<int>(instances.count(node->instance)); };
+        const auto nodesWith = [&](bool BrowserNode::*flag) {
+            return static_cast<int>(std::count_if(object.nodes.begin(), object.nodes.end(),
+                                                  [&](const BrowserNode* twin) { return twin->*flag; }));
+        };
+        const auto timesIn = [&](const Instances& instances) {
+            return static_cast<int>(instances.count(node->instance));
+        };
         const bool isSelected = nodesWith(&BrowserNode::selected) > 0;
-        const bool isListed = isSelected || (model_.IsListMarked() && object.FindNode([](const BrowserNode& twin) { return twin.IsMarked() && twin.selectable; }));
+        const bool isListed =
+            isSelected || (model_.IsListMarked() && object.FindNode([](const BrowserNode& twin) {
+                return twin.IsMarked() && twin.selectable;
+            }));
         const int hits = nodesWith(&BrowserNode::searchHit);
 
         Require(timesIn(marked_) == int{object.IsMarked()}, "marked instances", node);
         Require(timesIn(selected_) == int{isSelected}, "selected instances", node);
-        Require(!isSelected || nodesWith(&BrowserNode::selected) == nodesWith(&BrowserNode::selectable), "twins' selection", node);
+        Require(!isSelected || nodesWith(&BrowserNode::selected) == nodesWith(&BrowserNode::selectable),
+                "twins' selection", node);
         Require(timesIn(listed_) == int{isListed}, "attribute list", node);
         Require(nodesWith(&BrowserNode::listed) == int{isListed}, "listed flags", node);
         Require(timesIn(hits_) == hits && hits <= 1, "search results", node);
@@ -88,26 +98,31 @@ private:
             const kit::TreeItem* item = browser_.Trees().Tree(tree).Items().Find(ToItem(node.id));
             Require((item == nullptr) == node.hidden, "item", &node);
             if (!item) continue;
-            const BrowserNode* parent = node.parent && node.parent->hidden ? node.parent->parent : node.parent;
+            const BrowserNode* parent =
+                node.parent && node.parent->hidden ? node.parent->parent : node.parent;
             Require(ToNode(item->parent->key) == (parent ? parent->id : NodeId::None), "parent item", &node);
             Require(item->children.size() == childItems, "child items", &node);
             Require(item->selected == node.selected, "highlight", &node);
             const TreeItemRecord& record = *browser_.Trees().FindRecord(node.id);
-            Require(record.label == node.name && record.markState == node.markState && record.selectable == node.selectable, "record", &node);
+            Require(record.label == node.name && record.markState == node.markState &&
+                        record.selectable == node.selectable,
+                    "record", &node);
         }
     }
 
     static void CheckMark(const BrowserObject& object) {
         std::set<MarkState> childStates;
         for (const BrowserNode* node : object.nodes) {
-            Require(node->markState == (node->markable ? object.markState : MarkState::None), "twins' marks", node);
+            Require(node->markState == (node->markable ? object.markState : MarkState::None), "twins' marks",
+                    node);
             for (const BrowserNode* child : node->children) {
                 if (node->markable && child->markable) childStates.insert(child->markState);
             }
         }
         if (childStates.empty()) return;
         const MarkState expected = childStates.size() == 1 ? *childStates.begin() : MarkState::Partly;
-        const bool awaitsMore = expected == MarkState::Marked && object.markState == MarkState::Partly && object.tally.more > 0;
+        const bool awaitsMore =
+            expected == MarkState::Marked && object.markState == MarkState::Partly && object.tally.more > 0;
         Require(object.markState == expected || awaitsMore, "parent's mark", object.nodes.front());
     }
 
@@ -131,14 +146,17 @@ std::vector<NodeId> MarkedNodes(const BrowserModel& model) {
 
 std::vector<NodeId> SelectedNodes(const BrowserModel& model) {
     std::vector<NodeId> nodes;
-    for (int index = 0; index < model.GetSelectedCount(); ++index) nodes.push_back(model.GetSelectedNode(index));
+    for (int index = 0; index < model.GetSelectedCount(); ++index)
+        nodes.push_back(model.GetSelectedNode(index));
     return nodes;
 }
 
 std::vector<NodeId> RowNodes(CViewConnect& browser, Component list) {
     ListView& pane = browser.Lists().Pane();
     std::vector<NodeId> nodes;
-    for (const RowKey key : (list == Component::SearchList ? pane.SearchList() : pane.AttributeList()).Rows().Keys()) nodes.push_back(NodeId{key});
+    for (const RowKey key :
+         (list == Component::SearchList ? pane.SearchList() : pane.AttributeList()).Rows().Keys())
+        nodes.push_back(NodeId{key});
     return nodes;
 }
 

@@ -31,7 +31,8 @@ void RecordingOwner::Record(const wchar_t* event, const BrowserNode* node, const
     if (const auto handler = onEvent) handler(line);
 }
 
-void RecordingOwner::ReportFilteredEntity(const BrowserNode* node, const std::wstring& name, int start, int count) {
+void RecordingOwner::ReportFilteredEntity(const BrowserNode* node, const std::wstring& name, int start,
+                                          int count) {
     Record(L"Read", node, L" " + name + Numbers(start, count));
 }
 
@@ -56,15 +57,18 @@ void RecordingOwner::NotifyKeyPressed(const BrowserNode* node, short key, DWORD,
     Record(L"Key", node, Numbers(key, component));
 }
 
-void RecordingOwner::NotifyContextMenu(const BrowserNode* node, CMenuPointsCore&, bool&, Component component) {
+void RecordingOwner::NotifyContextMenu(const BrowserNode* node, CMenuPointsCore&, bool&,
+                                       Component component) {
     Record(L"Menu", node, Numbers(component));
 }
 
-void RecordingOwner::NotifyMenuPointSelected(const BrowserNode* node, CMenuPointCore& point, Component component) {
+void RecordingOwner::NotifyMenuPointSelected(const BrowserNode* node, CMenuPointCore& point,
+                                             Component component) {
     Record(L"MenuPoint", node, Numbers(point.GetId(), component));
 }
 
-void RecordingOwner::NotifyDragOver(IDataObject*, const BrowserNode* node, DWORD, DWORD&, bool&, Component component) {
+void RecordingOwner::NotifyDragOver(IDataObject*, const BrowserNode* node, DWORD, DWORD&, bool&,
+                                    Component component) {
     Record(L"DragOver", node, Numbers(component));
 }
 

@@ -8,22 +8,27 @@
 
 namespace gorq::test {
 
-TestBrowser::TestBrowser(const ConfigurationOptions& options, std::string_view storeJson) : TestBrowser(ConfigurationJson(options), storeJson) {}
+TestBrowser::TestBrowser(const ConfigurationOptions& options, std::string_view storeJson)
+    : TestBrowser(ConfigurationJson(options), storeJson) {}
 
 TestBrowser::TestBrowser(const std::string& configurationJson, std::string_view storeJson)
-    : store_(storeJson), configuration_(L"configuration.json", configurationJson), browser_(std::make_unique<CTNBConfig>()) {
+    : store_(storeJson),
+      configuration_(L"configuration.json", configurationJson),
+      browser_(std::make_unique<CTNBConfig>()) {
     browser_.SetOwner(&owner_);
     Open();
 }
 
 void TestBrowser::Open() {
     const Result result = browser_.OpenStore(store_.Get(), configuration_.Path());
-    if (result != Result::Ok) throw std::runtime_error("OpenStore gave " + std::to_string(static_cast<int>(result)));
+    if (result != Result::Ok)
+        throw std::runtime_error("OpenStore gave " + std::to_string(static_cast<int>(result)));
 }
 
 TestWindow& TestBrowser::Show(int width, int height) {
     frame_ = std::make_unique<TestWindow>(width, height);
-    if (!browser_.CreateViewWindow(frame_->Handle(), width, height)) throw std::runtime_error("no browser window");
+    if (!browser_.CreateViewWindow(frame_->Handle(), width, height))
+        throw std::runtime_error("no browser window");
     frame_->Fill(browser_.Handle());
     return *frame_;
 }
@@ -36,8 +41,11 @@ NodeId TestBrowser::Reach(std::wstring_view path, Component tree) {
         rest.remove_prefix(std::min(label.size() + 1, rest.size()));
         if (!view.Items().IsExpanded(item)) view.Toggle(item);
         const auto children = view.Items().ChildrenOf(item);
-        const auto child = std::find_if(children.begin(), children.end(), [&](const kit::TreeItem* each) { return view.CellText(each->key, 0) == label; });
-        if (child == children.end()) throw std::runtime_error("no item " + std::string(path.begin(), path.end()));
+        const auto child = std::find_if(children.begin(), children.end(), [&](const kit::TreeItem* each) {
+            return view.CellText(each->key, 0) == label;
+        });
+        if (child == children.end())
+            throw std::runtime_error("no item " + std::string(path.begin(), path.end()));
         item = (*child)->key;
     }
     return ToNode(item);
@@ -52,7 +60,8 @@ NodeId TestBrowser::Expand(std::wstring_view path, Component tree) {
 
 std::vector<NodeId> TestBrowser::Search(const wchar_t* entity) {
     const CDataBaseIF& dataBase = browser_.GetDataBase();
-    Model().AddSearchHits(entity, dataBase.GetInstances(dataBase.GetEntityByName(entity), 1, CDataBaseIF::kAll).entries);
+    Model().AddSearchHits(
+        entity, dataBase.GetInstances(dataBase.GetEntityByName(entity), 1, CDataBaseIF::kAll).entries);
     return ListNodes(Component::SearchList);
 }
 

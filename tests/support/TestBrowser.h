@@ -19,7 +19,8 @@ class TestBrowser {
 public:
     using Texts = std::vector<std::wstring>;
 
-    explicit TestBrowser(const ConfigurationOptions& options = {}, std::string_view storeJson = SmallStoreJson());
+    explicit TestBrowser(const ConfigurationOptions& options = {},
+                         std::string_view storeJson = SmallStoreJson());
     TestBrowser(const std::string& configurationJson, std::string_view storeJson);
 
     CViewConnect* operator->() { return &browser_; }

@@ -18,6 +18,7 @@ namespace gorq {
 // Changing rows costs no window work. The control catches up once, before it handles its next message.
 class ToListCtrl : public kit::List {
 public:
+    const ListRows& Rows() const { return rows_; }
     // Sorts by what the column's texts mean; the columns to its right break ties.
     void SortItems(int column, bool descending);
     void DeselectAll();
@@ -30,7 +31,6 @@ protected:
     const ColumnSet& Columns();
     void SetColumns(ColumnSet columns);
 
-    const ListRows& Rows() const { return rows_; }
     void AppendRow(ListRows::Row row);
     void RemoveRow(RowKey key);
     void RemoveAllRows();

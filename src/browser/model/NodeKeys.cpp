@@ -19,7 +19,8 @@ constexpr const wchar_t* kChannelNumberAttribute = L"channelnumber";
 // Eight hexadecimal digits of the address: all there is to tell instances apart, and never read back.
 std::wstring FormatReference(const Quellbase::ToInstDa* instance) {
     std::array<wchar_t, sizeof("00000000")> digits{};
-    std::swprintf(digits.data(), digits.size(), L"%08X", static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(instance)));
+    std::swprintf(digits.data(), digits.size(), L"%08X",
+                  static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(instance)));
     return digits.data();
 }
 
@@ -30,7 +31,8 @@ NodeKeys::NodeKeys(const CDataBaseIF& dataBase) : dataBase_(dataBase), family_(d
 std::wstring NodeKeys::MakeNodeKey(const BrowserNode& node) const {
     if (node.kind == NodeKind::Root) return std::wstring(kRootKey);
     if (node.IsGroup()) return node.name;
-    return node.IsInstance() && dataBase_.InstanceExists(node.instance) ? MakeInstanceKey(node.instance) : std::wstring();
+    return node.IsInstance() && dataBase_.InstanceExists(node.instance) ? MakeInstanceKey(node.instance)
+                                                                        : std::wstring();
 }
 
 NodeId NodeKeys::FindChild(const BrowserNode& parent, std::wstring_view key) {
@@ -57,16 +59,19 @@ NodeKeys::ChildIndex NodeKeys::IndexChildren(const BrowserNode& parent) const {
         }
     }
     // A channel answers to its name too, unless that is the number of another.
-    for (const BrowserNode* channel : channels) index.byName.emplace(ReadText(channel->instance, kNameAttribute), channel->id);
+    for (const BrowserNode* channel : channels)
+        index.byName.emplace(ReadText(channel->instance, kNameAttribute), channel->id);
     return index;
 }
 
 std::wstring NodeKeys::MakeInstanceKey(Quellbase::ToInstDa* instance) const {
     switch (family_) {
         case SourceFamily::Asam:
-            return std::wstring(dataBase_.GetEntityNameOfInstance(instance) + L" " + ReadText(instance, kIdAttribute));
+            return std::wstring(dataBase_.GetEntityNameOfInstance(instance) + L" " +
+                                ReadText(instance, kIdAttribute));
         case SourceFamily::Files:
-            return std::wstring(ReadText(instance, IsChannel(instance) ? kChannelNumberAttribute : kNameAttribute));
+            return std::wstring(
+                ReadText(instance, IsChannel(instance) ? kChannelNumberAttribute : kNameAttribute));
         case SourceFamily::None:
             break;
     }
@@ -74,7 +79,8 @@ std::wstring NodeKeys::MakeInstanceKey(Quellbase::ToInstDa* instance) const {
 }
 
 bool NodeKeys::IsChannel(Quellbase::ToInstDa* instance) const {
-    return dataBase_.IsKindOf(dataBase_.GetEntityOfInstance(instance), dataBase_.GetEntityByName(kChannelEntity));
+    return dataBase_.IsKindOf(dataBase_.GetEntityOfInstance(instance),
+                              dataBase_.GetEntityByName(kChannelEntity));
 }
 
 String NodeKeys::ReadText(Quellbase::ToInstDa* instance, const wchar_t* attribute) const {

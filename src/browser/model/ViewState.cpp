@@ -11,7 +11,10 @@
 namespace gorq {
 
 ViewState::ViewState(BrowserModel& model, ITreeViews& trees)
-    : model_(model), trees_(trees), keys_(model.GetDataBase()), root_(model.IsConnected() ? model.GetRoot()->id : NodeId::None) {}
+    : model_(model),
+      trees_(trees),
+      keys_(model.GetDataBase()),
+      root_(model.IsConnected() ? model.GetRoot()->id : NodeId::None) {}
 
 std::wstring ViewState::SaveTreeState() const {
     std::wstring text;
@@ -51,7 +54,9 @@ void ViewState::WriteExpanded(Component tree, std::wstring& text) const {
         return;
     }
     // A hidden group's children show under its parent's item, which is expanded.
-    const auto isExpanded = [&](const BrowserNode& node) { return !node.children.empty() && (node.hidden || trees_.IsNodeExpanded(node.id, tree)); };
+    const auto isExpanded = [&](const BrowserNode& node) {
+        return !node.children.empty() && (node.hidden || trees_.IsNodeExpanded(node.id, tree));
+    };
     std::vector<const BrowserNode*> pending{model_.GetRoot()};  // Null stands for the end of a group.
     while (!pending.empty()) {
         const BrowserNode* node = pending.back();
@@ -70,9 +75,12 @@ void ViewState::WriteExpanded(Component tree, std::wstring& text) const {
 
 void ViewState::WritePath(Component tree, std::wstring& text) const {
     std::vector<const BrowserNode*> upward;
-    for (const BrowserNode* node = model_.FindNode(trees_.GetSelectedNodeData(tree)); node; node = node->parent) upward.push_back(node);
+    for (const BrowserNode* node = model_.FindNode(trees_.GetSelectedNodeData(tree)); node;
+         node = node->parent)
+        upward.push_back(node);
     text.append(kOpenMark);
-    for (auto node = upward.rbegin(); node != upward.rend(); ++node) text.append(keys_.MakeNodeKey(**node)).append(kOpenMark);
+    for (auto node = upward.rbegin(); node != upward.rend(); ++node)
+        text.append(keys_.MakeNodeKey(**node)).append(kOpenMark);
     for (std::size_t open = 0; open <= upward.size(); ++open) text.append(kCloseMark);
 }
 
@@ -93,7 +101,8 @@ NodeId ViewState::ResolveSelectionPath(std::wstring_view text, Component tree) {
     NodeId current = NodeId::None;
     for (const KeyGroup& group : ReadKeyGroups(text, tree)) {
         if (group.key.empty()) break;
-        if (const BrowserNode* node = model_.FindNode(current); node && node->children.empty()) ExpandNodeChildren(current, tree);
+        if (const BrowserNode* node = model_.FindNode(current); node && node->children.empty())
+            ExpandNodeChildren(current, tree);
         if (const NodeId child = FindChild(current, group.key); child != NodeId::None) current = child;
     }
     return current;

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "browser/model/NodeKeys.h"
 #include "browser/model/Component.h"
+#include "browser/model/NodeKeys.h"
 #include "data/Result.h"
 
 namespace gorq {
