@@ -5,6 +5,7 @@
 #include "binding/Export.h"
 #include "controls/CGORQApp.h"
 #include "controls/pages/PropertyPages.h"
+#include "controls/properties/CPropertyListCtrl.h"
 #include "kit/ole/ComServer.h"
 
 namespace gorq {
@@ -18,9 +19,9 @@ constexpr kit::TypeLibraryId kTypeLibrary = {
 };
 
 kit::ComServer Server() {
-    return kit::ComServer(
-        {&CPropertyListPropPage::Class(), &CBrowseTreePropPage::Class(), &CTreeNodeBrowserPropPage::Class()},
-        kTypeLibrary);
+    return kit::ComServer({&CPropertyListCtrl::Class(), &CPropertyListPropPage::Class(),
+                           &CBrowseTreePropPage::Class(), &CTreeNodeBrowserPropPage::Class()},
+                          kTypeLibrary);
 }
 
 }  // namespace
