@@ -16,6 +16,7 @@ CViewConnect::CViewConnect(std::unique_ptr<ITNBConfig> config)
       nodeImages_(IDB_NODE_IMAGES),
       stateImages_(IDB_STATE_IMAGES),
       model_(dataBase_, *config_),
+      filters_(model_, *this),
       trees_(model_, *this),
       lists_(model_, *this),
       accelerators_(LoadAcceleratorsW(kit::ModuleHandle(), MAKEINTRESOURCEW(IDR_BROWSER_ACCELERATORS))) {
@@ -105,9 +106,11 @@ Result CViewConnect::LoadConfiguration(const std::wstring& fileName, bool connec
 
 void CViewConnect::ResetViews() {
     model_.ClearModel();
+    filters_.Clear();
 }
 
 void CViewConnect::BuildRoot() {
+    filters_.Connect();
     lists_.ResetLists();
     ApplyViewOptions();
     ApplyLayout();

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "browser/filter/FilterController.h"
+#include "browser/filter/IFilterHost.h"
 #include "browser/lists/CListController.h"
 #include "browser/lists/IListHost.h"
 #include "browser/model/BrowserModel.h"
@@ -24,7 +26,7 @@ namespace gorq {
 // The browser: joins the model, the two trees and the lists in one window. The control's adapter owns it.
 // It lives longer than its window: everything works before the window is created and after it is destroyed,
 // and the window can be created again. Marks and selection are reached through Model().
-class CViewConnect final : public kit::Splitter, private ITreeHost, private IListHost {
+class CViewConnect final : public kit::Splitter, private ITreeHost, private IListHost, private IFilterHost {
 public:
     explicit CViewConnect(std::unique_ptr<ITNBConfig> config);
     ~CViewConnect() override;
@@ -33,6 +35,7 @@ public:
     BrowserModel& Model() { return model_; }
     CTreeController& Trees() { return trees_; }
     CListController& Lists() { return lists_; }
+    FilterController& Filters() { return filters_; }
     ITNBConfig& GetConfig() const { return *config_; }
     CDataBaseIF& GetDataBase() const { return model_.GetDataBase(); }
 
@@ -121,10 +124,14 @@ private:
     void OnSetFocus() override;
 
     void ShowProperties(NodeId node) override { lists_.ShowProperties(node); }
-    void ShowFilterDialog() override {}
-    void ShowSearchDialog() override {}
-    bool IsFilterActive() const override { return false; }
-    void SetFilterActive(bool /*active*/) override {}
+    void ShowFilterDialog() override { filters_.ShowFilterDialog(); }
+    void ShowSearchDialog() override { filters_.ShowSearchDialog(); }
+    bool IsFilterActive() const override { return filters_.IsFilterActive(); }
+    void SetFilterActive(bool active) override { filters_.SetFilterActive(active); }
+    HWND GetDialogParent() const override { return Handle(); }
+    DialogImages GetDialogImages() const override { return {nodeImages_.Handle(), stateImages_.Handle()}; }
+    void RefreshCaption() override { trees_.RefreshCaption(); }
+    void ShowSearchResults() override { lists_.ShowSearchResults(); }
     void StartDragDrop(HIMAGELIST /*dragImage*/, Component /*component*/) override {}
 
     void ResetViews();
@@ -139,6 +146,7 @@ private:
     kit::ImageList nodeImages_;
     kit::ImageList stateImages_;
     BrowserModel model_;
+    FilterController filters_;
     CTreeController trees_;
     CListController lists_;
 

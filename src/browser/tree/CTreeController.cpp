@@ -1,3 +1,4 @@
+#include "browser/filter/ResourceIds.h"
 #include "browser/tree/CTreeController.h"
 
 #include <algorithm>
@@ -61,7 +62,7 @@ void CTreeController::SetCaption(const std::wstring& caption) {
 
 void CTreeController::RefreshCaption() {
     const std::wstring title =
-        host_.IsFilterActive() ? kit::LoadText(IDS_TREE_FILTERED) + caption_ : caption_;
+        host_.IsFilterActive() ? kit::LoadText(IDS_FILTER_PREFIX) + caption_ : caption_;
     for (CInstTree* tree : Trees()) tree->SetColumnTitle(0, title);
 }
 

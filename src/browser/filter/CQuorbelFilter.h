@@ -1,0 +1,59 @@
+#pragma once
+
+#include "browser/filter/CriteriaDraft.h"
+#include "browser/filter/FilterSet.h"
+#include "data/Result.h"
+#include "hv/vek/String.h"
+
+namespace gorq {
+
+// The browser's filters and search criteria, and their file. It knows no windows: the dialogs work on drafts.
+// The filter controller owns it.
+class CQuorbelFilter {
+public:
+    CQuorbelFilter(const ITNBConfig& config, CDataBaseIF& dataBase) : config_(config), dataBase_(dataBase) {}
+
+    // Starts from the filters that the entities have; the filter is active if there are any.
+    void Connect();
+    // Forgets all that refers to the store.
+    void Clear() { filters_ = {}; }
+
+    bool IsActive() const { return active_; }
+    // Puts the filters in force or takes them off. Switching on reads the file again, unless it is behind.
+    void SetActive(bool on);
+
+    // A first name counts as switching on and no name as switching off, but nothing is loaded or applied.
+    void SetFilterFileName(const hv::vek::String& fileName);
+    // Puts the file's filters in force and takes them over. A failure changes nothing.
+    Result LoadFilters();
+    // Takes the file's filters over and into the draft, but leaves the filters in force as they are.
+    Result LoadInto(CriteriaDraft& draft);
+
+    CriteriaDraft DraftFilters() const;
+    // Takes the draft over and writes the file, if there is one. SetActive then puts the filters in force.
+    void AcceptFilters(const CriteriaDraft& draft);
+
+    CriteriaDraft DraftSearch() const;
+    void AcceptSearch(const CriteriaDraft& draft);
+    // What the accepted search asks of the select entity's instances.
+    const Quellbase::ToFilterDa& GetCombinedFilter() const { return filters_.combined; }
+
+private:
+    struct StoreFilters {
+        FilterSet entities;
+        FilterSet search;
+        Quellbase::ToFilterDa combined;
+        bool unsaved = false;  // The file could not be written, and holds older filters.
+    };
+
+    void TakeFromEntities();
+    void SaveFilterFile();
+
+    const ITNBConfig& config_;
+    CDataBaseIF& dataBase_;
+    StoreFilters filters_;
+    bool active_ = false;
+    bool combine_ = false;  // The filter dialog's choice; it governs searches too.
+};
+
+}  // namespace gorq

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "product/cache/ToFilterDa.h"
+
+namespace Quellbase {
+class ToEntityDa;
+}
+
+namespace gorq {
+
+// A filter for every entity, apart from the ones in force. An empty filter stands for none.
+class FilterSet {
+public:
+    using Entity = Quellbase::ToEntityDa;
+    using Filter = Quellbase::ToFilterDa;
+
+    // The filters that the entities have now.
+    static FilterSet TakeFrom(const std::vector<Entity*>& entities);
+
+    const Filter& Of(Entity* entity) const;
+    void Set(Entity* entity, Filter filter);
+    // Puts the filters in force. An entity that refuses its filter is left without one.
+    void ApplyTo(const std::vector<Entity*>& entities) const;
+
+    bool HasCriteria(Entity* entity) const { return filters_.contains(entity); }
+    bool AnyCriteria() const { return !filters_.empty(); }
+    // Whether some filter holds criteria that were carried along a reference.
+    bool AnyCombined() const;
+    void SetCaseSensitivity(bool caseSensitive);
+
+private:
+    std::unordered_map<Entity*, Filter> filters_;  // Only those with criteria.
+};
+
+// The entity's own criteria, joined one after the other.
+Quellbase::ToFilterDa StripPropagatedCriteria(const Quellbase::ToEntityDa& entity, const Quellbase::ToFilterDa& filter);
+
+}  // namespace gorq
