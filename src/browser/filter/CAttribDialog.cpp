@@ -8,21 +8,26 @@
 namespace gorq {
 namespace {
 
-bool IsUsedBesideConfiguredPath(const AttribSelNode* node) { return !node->IsConfigured() && node->CountSelected() > 0; }
+bool IsUsedBesideConfiguredPath(const AttribSelNode* node) {
+    return !node->IsConfigured() && node->CountSelected() > 0;
+}
 
 EntityRow Describe(const AttribSelNode& node) {
-    return {std::wstring(node.GetLabel()), node.GetImage(), node.GetLevel(), node.IsRoot(), node.CountSelected() > 0};
+    return {std::wstring(node.GetLabel()), node.GetImage(), node.GetLevel(), node.IsRoot(),
+            node.CountSelected() > 0};
 }
 
 }  // namespace
 
-CAttribDialog::CAttribDialog(std::wstring title, std::vector<AttribSelNode*> nodes, DialogImages images, HelpHandler showHelp)
+CAttribDialog::CAttribDialog(std::wstring title, std::vector<AttribSelNode*> nodes, DialogImages images,
+                             HelpHandler showHelp)
     : CFlexDialog(IDD_ATTRIBUTES, L"AttribDlg"),
       title_(std::move(title)),
       nodes_(std::move(nodes)),
       showHelp_(std::move(showHelp)),
       entityListExtended_(std::any_of(nodes_.begin(), nodes_.end(), IsUsedBesideConfiguredPath)),
-      frame_(nodeList_, {[this] { return entityListExtended_; }, [this] { ToggleEntityList(); }}, attributeList_, {}) {
+      frame_(nodeList_, {[this] { return entityListExtended_; }, [this] { ToggleEntityList(); }},
+             attributeList_, {}) {
     nodeList_.SetSmallImages(images.nodes);
     nodeList_.SetStateImages(images.states);
     attributeList_.SetStateImages(images.states);
@@ -63,6 +68,8 @@ bool CAttribDialog::SelectEntity(int row) {
     return true;
 }
 
-void CAttribDialog::RefreshEntityRow() { nodeList_.UpdateCurrentRow(Describe(*current_)); }
+void CAttribDialog::RefreshEntityRow() {
+    nodeList_.UpdateCurrentRow(Describe(*current_));
+}
 
 }  // namespace gorq

@@ -19,7 +19,8 @@ public:
     using HelpHandler = std::function<void(unsigned context)>;
 
     // The nodes are in tree order, the root first.
-    CAttribDialog(std::wstring title, std::vector<AttribSelNode*> nodes, DialogImages images, HelpHandler showHelp);
+    CAttribDialog(std::wstring title, std::vector<AttribSelNode*> nodes, DialogImages images,
+                  HelpHandler showHelp);
     ~CAttribDialog() override { Destroy(); }
 
 protected:

@@ -25,7 +25,10 @@ int HeaderHeight(const kit::List& list) {
 
 void CExpandableListView::Button::CreateIfNeeded(HWND parent) {
     if (!expansion_.toggle) return;
-    Create({.parent = parent, .className = WC_BUTTONW, .style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, .id = kButtonId});
+    Create({.parent = parent,
+            .className = WC_BUTTONW,
+            .style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
+            .id = kButtonId});
     ShowState();
 }
 
@@ -41,7 +44,8 @@ bool CExpandableListView::Button::OnReflectedCommand(UINT code) {
 }
 
 bool CExpandableListView::CreatePane(HWND parent, const RECT& rect, HFONT font) {
-    if (!Create({.parent = parent, .exStyle = WS_EX_CONTROLPARENT | WS_EX_CLIENTEDGE, .rect = rect})) return false;
+    if (!Create({.parent = parent, .exStyle = WS_EX_CONTROLPARENT | WS_EX_CLIENTEDGE, .rect = rect}))
+        return false;
     list_.SetFont(font);
     button_.SetFont(font);
     const RECT client = ClientRect();
@@ -58,6 +62,8 @@ void CExpandableListView::OnSize(int width, int height) {
     list_.Move({0, listTop, width, height});
 }
 
-void CExpandableListView::OnSetFocus() { list_.Focus(); }
+void CExpandableListView::OnSetFocus() {
+    list_.Focus();
+}
 
 }  // namespace gorq

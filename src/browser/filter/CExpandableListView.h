@@ -18,7 +18,8 @@ public:
     };
 
     // The list stays the caller's; the pane creates its window.
-    CExpandableListView(CMyListCtrl& list, Expansion expansion) : list_(list), button_(std::move(expansion)) {}
+    CExpandableListView(CMyListCtrl& list, Expansion expansion)
+        : list_(list), button_(std::move(expansion)) {}
     ~CExpandableListView() override { Destroy(); }
 
     bool CreatePane(HWND parent, const RECT& rect, HFONT font);

@@ -29,7 +29,9 @@ void CFilterAttribCtrl::ShowItems(AttribSelNode& node) {
     items_.clear();
     for (AttribSelItem& item : node.GetItems()) {
         if (!item.IsAvailable()) continue;
-        AddRow({.text = std::wstring(item.GetName()), .stateImage = CheckImage(item.IsSelected()), .data = RowCount()});
+        AddRow({.text = std::wstring(item.GetName()),
+                .stateImage = CheckImage(item.IsSelected()),
+                .data = RowCount()});
         items_.push_back(&item);
     }
     SortByColumn(0, false);

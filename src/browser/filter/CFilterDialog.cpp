@@ -21,7 +21,9 @@ void CFilterDialog::SetUp() {
     ShowFileName();
 }
 
-void CFilterDialog::ShowFileName() const { SetItemText(IDC_FILTER_FILE, Controller().GetFilterFileName()); }
+void CFilterDialog::ShowFileName() const {
+    SetItemText(IDC_FILTER_FILE, Controller().GetFilterFileName());
+}
 
 void CFilterDialog::OnHelp() {
     constexpr unsigned kHelpContext = 10104;

@@ -34,7 +34,8 @@ bool CFilterEntityList::CreateList(HWND parent, const RECT& rect) {
 
 int CFilterEntityList::WidthOf(const EntityRow& row) const {
     constexpr int kMargin = 16;
-    return TextWidth(row.text) + (row.indent + 1) * ImageWidth(SmallImages()) + ImageWidth(StateImages()) + kMargin;
+    return TextWidth(row.text) + (row.indent + 1) * ImageWidth(SmallImages()) + ImageWidth(StateImages()) +
+           kMargin;
 }
 
 void CFilterEntityList::Fill(const std::vector<EntityRow>& rows, int current) {
@@ -56,10 +57,12 @@ void CFilterEntityList::UpdateCurrentRow(const EntityRow& row) const {
 }
 
 bool CFilterEntityList::AllowChange(const NMLISTVIEW& change) {
-    if (!(change.uChanged & LVIF_STATE) || !((change.uNewState ^ change.uOldState) & LVIS_SELECTED)) return true;
+    if (!(change.uChanged & LVIF_STATE) || !((change.uNewState ^ change.uOldState) & LVIS_SELECTED))
+        return true;
     // The control lets go of the old row before it asks about the new one, and on a click beside the rows.
     PostMessageW(Handle(), kReselectMessage, 0, 0);
-    if (!(change.uNewState & LVIS_SELECTED) || change.iItem == kNone || change.iItem == currentRow_) return true;
+    if (!(change.uNewState & LVIS_SELECTED) || change.iItem == kNone || change.iItem == currentRow_)
+        return true;
     if (!CallBack().SelectEntity(change.iItem)) return false;
     currentRow_ = change.iItem;
     return true;

@@ -16,7 +16,8 @@ bool CFilterListCtrl::CreateList(HWND parent, const RECT& rect) {
     constexpr DWORD kStyle = LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_CLIPCHILDREN;
     if (!Create(parent, rect, kListId, kStyle, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT)) return false;
     const int width = std::max(kLeastWidth, kit::Width(rect) / kColumnCount - kSlack);
-    for (const UINT title : {IDS_OBJECT_PROPERTIES, IDS_OPERATOR, IDS_OPERAND}) AddColumn({kit::LoadText(title), width});
+    for (const UINT title : {IDS_OBJECT_PROPERTIES, IDS_OPERATOR, IDS_OPERAND})
+        AddColumn({kit::LoadText(title), width});
     return true;
 }
 
@@ -25,7 +26,8 @@ void CFilterListCtrl::Fill(const std::vector<CriterionRow>& rows) {
     DeleteAllRows();
     types_.clear();
     for (const CriterionRow& row : rows) {
-        const int added = AddRow({.text = row.attribute, .image = GetKindImage(row.type), .data = RowCount()});
+        const int added =
+            AddRow({.text = row.attribute, .image = GetKindImage(row.type), .data = RowCount()});
         SetCellText(added, kOperatorColumn, row.operatorText);
         SetCellText(added, kOperandColumn, row.operand);
         types_.push_back(row.type);
@@ -37,7 +39,8 @@ void CFilterListCtrl::Fill(const std::vector<CriterionRow>& rows) {
 std::vector<CriterionRow> CFilterListCtrl::GetRows() const {
     std::vector<CriterionRow> rows;
     for (int row = 0; row < RowCount(); ++row) {
-        rows.push_back({CellText(row, kAttributeColumn), TypeOf(row), CellText(row, kOperatorColumn), CellText(row, kOperandColumn)});
+        rows.push_back({CellText(row, kAttributeColumn), TypeOf(row), CellText(row, kOperatorColumn),
+                        CellText(row, kOperandColumn)});
     }
     return rows;
 }
@@ -89,7 +92,8 @@ void CFilterListCtrl::MoveRow(bool forward) {
 
 void CFilterListCtrl::MoveColumn(bool forward) {
     if (RowCount() == 0) return;
-    EditCell(std::max(0, FirstSelectedRow()), (currentColumn_ + (forward ? 1 : kColumnCount - 1)) % kColumnCount);
+    EditCell(std::max(0, FirstSelectedRow()),
+             (currentColumn_ + (forward ? 1 : kColumnCount - 1)) % kColumnCount);
 }
 
 void CFilterListCtrl::OnMoveKey(WPARAM key) {
@@ -128,7 +132,8 @@ LRESULT CFilterListCtrl::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
         case WM_NOTIFY:
             // A column that is being dragged would slide away from under the editor.
             if (const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-                header && header->hwndFrom == Header() && (header->code == HDN_BEGINTRACKW || header->code == HDN_BEGINTRACKA)) {
+                header && header->hwndFrom == Header() &&
+                (header->code == HDN_BEGINTRACKW || header->code == HDN_BEGINTRACKA)) {
                 EndEdit();
             }
             break;

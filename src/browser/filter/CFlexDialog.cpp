@@ -15,7 +15,8 @@ bool CFlexDialog::OnInitDialog() {
     Anchor(IDCANCEL, Follow::Move, Follow::Fixed);
     Anchor(IDC_FRAME_PLACEHOLDER, Follow::Stretch, Follow::Stretch);
     Anchor(IDC_FRAME_HELP, Follow::Move, Follow::Move);
-    if (!Frame().CreateOver(Item(IDC_FRAME_PLACEHOLDER))) throw std::runtime_error("cannot create the filter frame");
+    if (!Frame().CreateOver(Item(IDC_FRAME_PLACEHOLDER)))
+        throw std::runtime_error("cannot create the filter frame");
     SetUp();
     RestoreWindowPlacement();
     return true;

@@ -10,7 +10,8 @@ class CFilterFrameWnd;
 // grows with the dialog, and a placement that is kept in the application profile.
 class CFlexDialog : public kit::ResizableDialog {
 protected:
-    CFlexDialog(UINT templateId, const wchar_t* profileSection) : ResizableDialog(templateId), profileSection_(profileSection) {}
+    CFlexDialog(UINT templateId, const wchar_t* profileSection)
+        : ResizableDialog(templateId), profileSection_(profileSection) {}
 
     virtual CFilterFrameWnd& Frame() = 0;
     // The frame exists and the dialog has its smallest size: anchor the other controls and fill everything.

@@ -58,11 +58,14 @@ void CMyListCtrl::MoveRow(bool forward) {
 LRESULT CMyListCtrl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     const bool isRowKey = message == WM_KEYDOWN && (wParam == VK_UP || wParam == VK_DOWN);
     // With Shift or Ctrl the keys extend the selection, as in every list.
-    if (!isRowKey || kit::IsKeyDown(VK_SHIFT) || kit::IsKeyDown(VK_CONTROL)) return List::HandleMessage(message, wParam, lParam);
+    if (!isRowKey || kit::IsKeyDown(VK_SHIFT) || kit::IsKeyDown(VK_CONTROL))
+        return List::HandleMessage(message, wParam, lParam);
     MoveRow(wParam == VK_DOWN);
     return 0;
 }
 
-void CMyListCtrl::OnSize(int width, int /*height*/) { SetColumnWidth(0, width); }
+void CMyListCtrl::OnSize(int width, int /*height*/) {
+    SetColumnWidth(0, width);
+}
 
 }  // namespace gorq

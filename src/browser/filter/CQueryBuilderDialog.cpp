@@ -8,8 +8,8 @@
 
 namespace gorq {
 
-CQueryBuilderDialog::CQueryBuilderDialog(UINT templateId, const wchar_t* profileSection, FilterController& controller,
-                                         CriteriaDraft& draft)
+CQueryBuilderDialog::CQueryBuilderDialog(UINT templateId, const wchar_t* profileSection,
+                                         FilterController& controller, CriteriaDraft& draft)
     : CFlexDialog(templateId, profileSection),
       controller_(controller),
       draft_(draft),
@@ -74,7 +74,9 @@ bool CQueryBuilderDialog::SelectEntity(int row) {
 }
 
 // An invalid row does not take the focus back here, or it would swallow a click on Cancel.
-void CQueryBuilderDialog::RefreshEntityRow() { CommitRows(); }
+void CQueryBuilderDialog::RefreshEntityRow() {
+    CommitRows();
+}
 
 void CQueryBuilderDialog::ToggleEntityList() {
     if (!CommitCurrentEntity()) return;

@@ -18,7 +18,8 @@ public:
     ~CQueryBuilderDialog() override { Destroy(); }
 
 protected:
-    CQueryBuilderDialog(UINT templateId, const wchar_t* profileSection, FilterController& controller, CriteriaDraft& draft);
+    CQueryBuilderDialog(UINT templateId, const wchar_t* profileSection, FilterController& controller,
+                        CriteriaDraft& draft);
 
     FilterController& Controller() const { return controller_; }
     CriteriaDraft& Draft() const { return draft_; }

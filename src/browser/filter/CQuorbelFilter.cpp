@@ -17,14 +17,16 @@ ToFilterDa CombineWithEntityFilter(ToFilterDa search, const ToFilterDa& entityFi
     if (search.CountFilterElements() > 0 && entityFilter.CountFilterElements() > 0) {
         search.AddFilterElement(Quellbase::FilterTokenDa::And);
     }
-    for (const Quellbase::FilterElementDa& element : entityFilter.GetFilterElements()) search.AddFilterElement(element);
+    for (const Quellbase::FilterElementDa& element : entityFilter.GetFilterElements())
+        search.AddFilterElement(element);
     return search;
 }
 
 }  // namespace
 
 void CQuorbelFilter::TakeFromEntities() {
-    filters_ = {FilterSet::TakeFrom(config_.GetBrowseEntities()), FilterSet::TakeFrom(config_.GetFilterEntities())};
+    filters_ = {FilterSet::TakeFrom(config_.GetBrowseEntities()),
+                FilterSet::TakeFrom(config_.GetFilterEntities())};
 }
 
 void CQuorbelFilter::Connect() {
@@ -91,7 +93,8 @@ void CQuorbelFilter::AcceptSearch(const CriteriaDraft& draft) {
     FilterSet effective = filters_.search;
     if (active_) {
         for (ITNBConfig::Entity* entity : entities) {
-            effective.Set(entity, CombineWithEntityFilter(effective.Of(entity), filters_.entities.Of(entity)));
+            effective.Set(entity,
+                          CombineWithEntityFilter(effective.Of(entity), filters_.entities.Of(entity)));
         }
     }
     if (combine_) PropagateToSelectEntity(config_, dataBase_, effective);

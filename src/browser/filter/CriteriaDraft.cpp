@@ -22,7 +22,8 @@ bool CanBeCompared(ValueType type) {
 }
 
 // Where the store tells names apart by case, two attributes must not share a criterion.
-const ToSelectCriterionDa* GetCriterionOfAttribute(const Quellbase::ToEntityDa& entity, const ToFilterDa& filter, const String& storeName) {
+const ToSelectCriterionDa* GetCriterionOfAttribute(const Quellbase::ToEntityDa& entity,
+                                                   const ToFilterDa& filter, const String& storeName) {
     for (const ToSelectCriterionDa* criterion : filter.GetSelectCriterions()) {
         if (entity.GetStructure().AreStringsEqual(criterion->GetAttributeName(), storeName)) return criterion;
     }
@@ -36,16 +37,20 @@ bool GetDefaultCaseSensitivity(const CDataBaseIF& dataBase) {
 
 }  // namespace
 
-CriteriaDraft::CriteriaDraft(const ITNBConfig& config, const CDataBaseIF& dataBase, std::vector<Entity*> entities,
-                             const FilterSet& filters)
-    : config_(config), dataBase_(dataBase), entities_(std::move(entities)), selectEntity_(config.GetSelectEntity()) {
+CriteriaDraft::CriteriaDraft(const ITNBConfig& config, const CDataBaseIF& dataBase,
+                             std::vector<Entity*> entities, const FilterSet& filters)
+    : config_(config),
+      dataBase_(dataBase),
+      entities_(std::move(entities)),
+      selectEntity_(config.GetSelectEntity()) {
     SetFilters(filters);
 }
 
 void CriteriaDraft::SetFilters(const FilterSet& filters) {
     combined_ = filters.AnyCombined();
     filters_ = {};
-    for (Entity* entity : entities_) filters_.Set(entity, StripPropagatedCriteria(*entity, filters.Of(entity)));
+    for (Entity* entity : entities_)
+        filters_.Set(entity, StripPropagatedCriteria(*entity, filters.Of(entity)));
 }
 
 bool CriteriaDraft::ReadCaseSensitivity() const {
@@ -59,7 +64,9 @@ bool CriteriaDraft::ReadCaseSensitivity() const {
 std::vector<CriteriaDraft::Entity*> CriteriaDraft::ListEntities(bool extended) const {
     std::vector<Entity*> listed = entities_;
     if (!extended && selectEntity_) {
-        std::erase_if(listed, [this](Entity* entity) { return !entity->IsKindOf(selectEntity_) && !filters_.HasCriteria(entity); });
+        std::erase_if(listed, [this](Entity* entity) {
+            return !entity->IsKindOf(selectEntity_) && !filters_.HasCriteria(entity);
+        });
     }
     return listed;
 }
@@ -76,7 +83,8 @@ bool CriteriaDraft::RepresentsInstances(Entity* entity, const String& attribute)
     const String representedBy = config_.GetRepresentedBy(config_.GetElementOfEntity(entity));
     const String storeName = dataBase_.ToStoreAttributeName(entity, attribute);
     if (representedBy.IsEmpty()) return structure.AreStringsEqual(storeName, L"name");
-    return structure.AreStringsEqual(representedBy, attribute) || structure.AreStringsEqual(representedBy, storeName);
+    return structure.AreStringsEqual(representedBy, attribute) ||
+           structure.AreStringsEqual(representedBy, storeName);
 }
 
 std::vector<CriterionRow> CriteriaDraft::ListRows(Entity* entity, bool extended) const {
@@ -85,11 +93,13 @@ std::vector<CriterionRow> CriteriaDraft::ListRows(Entity* entity, bool extended)
         if (!CanBeCompared(attribute.type)) continue;
         CriterionRow row = {std::wstring(attribute.name), attribute.type};
         const String storeName = dataBase_.ToStoreAttributeName(entity, attribute.name);
-        if (const ToSelectCriterionDa* criterion = GetCriterionOfAttribute(*entity, filters_.Of(entity), storeName)) {
+        if (const ToSelectCriterionDa* criterion =
+                GetCriterionOfAttribute(*entity, filters_.Of(entity), storeName)) {
             row.operatorText = GetOperatorText(criterion->GetOperator());
             row.operand = FormatOperand(criterion->GetValue(), attribute.type);
         }
-        if (extended || !row.operand.empty() || RepresentsInstances(entity, attribute.name)) rows.push_back(std::move(row));
+        if (extended || !row.operand.empty() || RepresentsInstances(entity, attribute.name))
+            rows.push_back(std::move(row));
     }
     return rows;
 }
@@ -102,7 +112,8 @@ std::optional<std::size_t> CriteriaDraft::Commit(Entity* entity, const std::vect
         const auto op = FindOperator(row.operatorText);
         if (!op || row.operand.empty()) continue;
         if (auto value = ParseOperand(row.operand, *op, row.type)) {
-            filter.AddCriterion({dataBase_.ToStoreAttributeName(entity, String(row.attribute)), *op, std::move(*value)});
+            filter.AddCriterion(
+                {dataBase_.ToStoreAttributeName(entity, String(row.attribute)), *op, std::move(*value)});
         } else if (!firstInvalid) {
             firstInvalid = index;
         }

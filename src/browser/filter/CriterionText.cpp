@@ -18,9 +18,15 @@ using Quellbase::ToValueDa;
 namespace {
 
 constexpr std::pair<OperatorDa, std::wstring_view> kOperators[] = {
-    {OperatorDa::Like, L"="},         {OperatorDa::Equal, L"="},        {OperatorDa::NotEqual, L"<>"},
-    {OperatorDa::Less, L"<"},         {OperatorDa::LessOrEqual, L"<="}, {OperatorDa::Greater, L">"},
-    {OperatorDa::GreaterOrEqual, L">="}, {OperatorDa::Contains, L"[]"}, {OperatorDa::DoesNotContain, L"]["},
+    {OperatorDa::Like, L"="},
+    {OperatorDa::Equal, L"="},
+    {OperatorDa::NotEqual, L"<>"},
+    {OperatorDa::Less, L"<"},
+    {OperatorDa::LessOrEqual, L"<="},
+    {OperatorDa::Greater, L">"},
+    {OperatorDa::GreaterOrEqual, L">="},
+    {OperatorDa::Contains, L"[]"},
+    {OperatorDa::DoesNotContain, L"]["},
 };
 
 constexpr std::pair<std::wstring_view, int DateTime::*> kDateFields[] = {
@@ -43,7 +49,8 @@ std::wstring ToChars(Arguments... arguments) {
 std::wstring FormatReal(double value, ValueType type) {
     constexpr int kUsualDigits = 6;
     const auto readsBack = [&](const std::wstring& text) { return Convert(text, type) == ToValueDa(value); };
-    if (std::wstring text = ToChars(value, std::chars_format::general, kUsualDigits); readsBack(text)) return text;
+    if (std::wstring text = ToChars(value, std::chars_format::general, kUsualDigits); readsBack(text))
+        return text;
     if (type == ValueType::Real32) {
         if (std::wstring text = ToChars(static_cast<float>(value)); readsBack(text)) return text;
     }

@@ -21,7 +21,8 @@ std::optional<Quellbase::OperatorDa> FindOperator(std::wstring_view text);
 // Reads back to the same value for an attribute of the type.
 std::wstring FormatOperand(const Quellbase::ToValueDa& value, ValueType type);
 // Nothing when the text is no value of the type. "=" takes any text as a pattern, except for times.
-std::optional<Quellbase::ToValueDa> ParseOperand(const std::wstring& text, Quellbase::OperatorDa op, ValueType type);
+std::optional<Quellbase::ToValueDa> ParseOperand(const std::wstring& text, Quellbase::OperatorDa op,
+                                                 ValueType type);
 
 // "12/31/2003 23:59:58". A field that the text lacks reads as 0.
 std::wstring FormatCriterionDate(const hv::vek::DateTime& time);

@@ -130,9 +130,13 @@ Result FilterController::LoadFilterFile(const std::wstring& fileName) {
     return result;
 }
 
-DialogImages FilterController::GetDialogImages() const { return host_.GetDialogImages(); }
+DialogImages FilterController::GetDialogImages() const {
+    return host_.GetDialogImages();
+}
 
-void FilterController::ShowHelp(unsigned context) { model_.Owner().NotifyHelp(context); }
+void FilterController::ShowHelp(unsigned context) {
+    model_.Owner().NotifyHelp(context);
+}
 
 bool FilterController::AskFilterFileName(bool open, HWND parent) {
     IAXToTreeBrowser* owner = model_.Owner().GetOwner();
@@ -144,7 +148,8 @@ bool FilterController::AskAndLoadInto(CriteriaDraft& draft, HWND parent) {
     if (!AskFilterFileName(true, parent) || !model_.IsConnected()) return false;
     if (filters_.LoadInto(draft) == Result::Ok) return true;
     // OK would write over a file that holds something else.
-    if (GetFileAttributesW(GetFilterFileName().c_str()) != INVALID_FILE_ATTRIBUTES) SetFilterFileName(previous);
+    if (GetFileAttributesW(GetFilterFileName().c_str()) != INVALID_FILE_ATTRIBUTES)
+        SetFilterFileName(previous);
     return false;
 }
 

@@ -55,9 +55,10 @@ public:
                 if (!visitedEntities_.insert(candidate).second) continue;
                 PropagateAlongReferences(neighbour, candidate, direction);
                 if (!filters_.HasCriteria(candidate)) continue;
-                filters_.Set(entity, CombineReferencedFilter(*entity, filters_.Of(entity),
-                                                             dataBase_.ToStoreAttributeName(entity, reference),
-                                                             filters_.Of(candidate)));
+                filters_.Set(entity,
+                             CombineReferencedFilter(*entity, filters_.Of(entity),
+                                                     dataBase_.ToStoreAttributeName(entity, reference),
+                                                     filters_.Of(candidate)));
             }
         }
     }
@@ -74,7 +75,8 @@ private:
 
     String ReferenceTo(Element* neighbour, Element* element, Direction direction) const {
         if (direction == Direction::Downward) return config_.GetElementName(neighbour);
-        return dataBase_.GetInverseRelationName(config_.GetEntityOfElement(neighbour), config_.GetElementName(element));
+        return dataBase_.GetInverseRelationName(config_.GetEntityOfElement(neighbour),
+                                                config_.GetElementName(element));
     }
 
     // Each target of the reference, followed by the entities derived from it.
@@ -102,7 +104,8 @@ void PropagateFilters(const ITNBConfig& config, const CDataBaseIF& dataBase, Fil
         Element* root = config.GetRootElement(index);
         Entity* entity = dataBase.GetEntityByName(config.GetElementName(root));
         if (!entity) continue;
-        Propagation(config, dataBase, filters, entity).PropagateAlongReferences(root, entity, Direction::Downward);
+        Propagation(config, dataBase, filters, entity)
+            .PropagateAlongReferences(root, entity, Direction::Downward);
     }
 }
 

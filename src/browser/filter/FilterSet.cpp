@@ -61,7 +61,8 @@ bool FilterSet::AnyCombined() const {
 
 void FilterSet::SetCaseSensitivity(bool caseSensitive) {
     for (auto& entry : filters_) {
-        for (ToSelectCriterionDa* criterion : entry.second.GetSelectCriterions()) criterion->SetCaseSensitivity(caseSensitive);
+        for (ToSelectCriterionDa* criterion : entry.second.GetSelectCriterions())
+            criterion->SetCaseSensitivity(caseSensitive);
     }
 }
 

@@ -36,6 +36,7 @@ private:
 };
 
 // The entity's own criteria, joined one after the other.
-Quellbase::ToFilterDa StripPropagatedCriteria(const Quellbase::ToEntityDa& entity, const Quellbase::ToFilterDa& filter);
+Quellbase::ToFilterDa StripPropagatedCriteria(const Quellbase::ToEntityDa& entity,
+                                              const Quellbase::ToFilterDa& filter);
 
 }  // namespace gorq

@@ -19,8 +19,12 @@ constexpr int kOverhang = 4;
 
 SYSTEMTIME ToSystemTime(const hv::vek::DateTime& time) {
     const auto word = [](int field) { return static_cast<WORD>(field); };
-    return {.wYear = word(time.year), .wMonth = word(time.month), .wDay = word(time.day),
-            .wHour = word(time.hour), .wMinute = word(time.minute), .wSecond = word(time.second)};
+    return {.wYear = word(time.year),
+            .wMonth = word(time.month),
+            .wDay = word(time.day),
+            .wHour = word(time.hour),
+            .wMinute = word(time.minute),
+            .wSecond = word(time.second)};
 }
 
 SYSTEMTIME Today() {
@@ -41,7 +45,9 @@ void CInPlaceEdit::Load(const std::wstring& text) {
 }
 
 kit::WindowParams CInPlaceCombo::Describe() const {
-    return {.className = WC_COMBOBOXW, .style = WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST, .id = kOperatorEditorId};
+    return {.className = WC_COMBOBOXW,
+            .style = WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST,
+            .id = kOperatorEditorId};
 }
 
 RECT CInPlaceCombo::RectOver(const RECT& cell) const {
@@ -56,7 +62,8 @@ bool CInPlaceCombo::OnCreate() {
 
 void CInPlaceCombo::Load(const std::wstring& text) {
     const auto* found = std::find(kOperatorChoices.begin(), kOperatorChoices.end(), text);
-    Send(CB_SETCURSEL, static_cast<WPARAM>(found == kOperatorChoices.end() ? CB_ERR : found - kOperatorChoices.begin()));
+    Send(CB_SETCURSEL,
+         static_cast<WPARAM>(found == kOperatorChoices.end() ? CB_ERR : found - kOperatorChoices.begin()));
 }
 
 std::optional<std::wstring> CInPlaceCombo::Read() const {
@@ -67,7 +74,8 @@ std::optional<std::wstring> CInPlaceCombo::Read() const {
 
 LRESULT CInPlaceCombo::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     // Losing the focus would close an open list without taking its highlighted entry.
-    const bool accepts = message == WM_KEYDOWN && (wParam == VK_RETURN || wParam == VK_TAB || LeavesCell(wParam));
+    const bool accepts =
+        message == WM_KEYDOWN && (wParam == VK_RETURN || wParam == VK_TAB || LeavesCell(wParam));
     if (accepts && Send(CB_GETDROPPEDSTATE)) Default(WM_KEYDOWN, VK_RETURN, 0);
     return CellEditor::HandleMessage(message, wParam, lParam);
 }
@@ -79,7 +87,8 @@ kit::WindowParams CInPlaceDateTime::Describe() const {
 // A narrow column would hide the time, so the control reaches into the columns before it.
 RECT CInPlaceDateTime::RectOver(const RECT& cell) const {
     const std::wstring widest = kit::LoadText(IDS_CRITERION_DATE_PATTERN);
-    const auto textWidth = static_cast<LONG>(SendMessageW(GetParent(Handle()), LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(widest.c_str())));
+    const auto textWidth = static_cast<LONG>(
+        SendMessageW(GetParent(Handle()), LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(widest.c_str())));
     const LONG left = std::min(cell.left, cell.right - textWidth - 2 * GetSystemMetrics(SM_CXVSCROLL));
     return {std::max(0L, left), cell.top - kOverhang, cell.right, cell.bottom};
 }

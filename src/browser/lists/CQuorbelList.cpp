@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "browser/filter/CAttribDialog.h"
 #include "browser/lists/AttributeCells.h"
 #include "browser/lists/CListController.h"
 #include "browser/lists/ResourceIds.h"
@@ -167,8 +168,26 @@ void CQuorbelList::OnContextMenu(std::optional<RowKey> row, POINT position) {
             ->SetEnabled(Model().GetDataBase().GetStructure() != nullptr);
     }
     if (!controller_.BuildContextMenu(points, node, listType_)) return;
-    if (const auto chosen = points.Track(Handle(), position))
+    const auto chosen = points.Track(Handle(), position);
+    if (!chosen) return;
+    if (chosen->GetId() == ID_LIST_ATTRIBUTES) {
+        ChooseAttributes();
+    } else {
         controller_.OnMenuCommand(*chosen, node, listType_);
+    }
+}
+
+void CQuorbelList::ChooseAttributes() {
+    const std::shared_ptr<AttribSelTree> tree = tree_;
+    const std::vector<hv::vek::String> before = tree->GetSelectedPaths();
+    CAttribDialog dialog(kit::LoadText(IDS_CHOOSE_ATTRIBUTES) + GetCaption(), tree->GetNodes(),
+                         {SmallImages(), StateImages()},
+                         [this](unsigned context) { controller_.OnHelp(context); });
+    if (dialog.DoModal(Handle()) != IDOK) {
+        tree->ClearSelection();
+        tree->SelectPaths(before);
+    }
+    ToListCtrl::SetColumns(ColumnsOfSelection(Columns(), *tree_));
 }
 
 }  // namespace gorq

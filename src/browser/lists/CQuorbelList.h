@@ -55,6 +55,7 @@ private:
     bool OnButtonDown(POINT point);
     void OnKeyDown(WPARAM key);
     void ToggleMark(int row);
+    void ChooseAttributes();
 
     CListController& controller_;
     Component listType_;

@@ -1,9 +1,9 @@
-#include "browser/filter/ResourceIds.h"
 #include "browser/tree/CTreeController.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "browser/filter/ResourceIds.h"
 #include "browser/model/BrowserModel.h"
 #include "browser/tree/ChildOrder.h"
 #include "browser/tree/ResourceIds.h"
