@@ -1,0 +1,83 @@
+// gorq.dll in a host whose program lies in another folder.
+
+#include <windows.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "support/TempFile.h"
+
+namespace gorq::test {
+namespace {
+
+using testing::ElementsAre;
+
+class Installation : public testing::Test {
+protected:
+    static std::filesystem::path OwnFolder() {
+        wchar_t program[MAX_PATH];
+        GetModuleFileNameW(nullptr, program, MAX_PATH);
+        return std::filesystem::path(program).parent_path();
+    }
+
+    // The host's answers to the commands of host/Main.cpp, given once it has loaded gorq.dll.
+    std::vector<std::string> Run(const std::vector<std::wstring>& commands) const {
+        const std::wstring host = answers_.Folder() + L"host.exe";
+        std::filesystem::copy_file(bin_ + L"\\distant_host.exe", host);
+        std::wstring line = L"host \"load=" + bin_ + L"\\gorq.dll\"";
+        for (const std::wstring& command : commands) line += L" \"" + command + L'"';
+
+        STARTUPINFOW startup{.cb = sizeof startup};
+        PROCESS_INFORMATION process{};
+        EXPECT_TRUE(CreateProcessW(host.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                   answers_.Folder().c_str(), &startup, &process));
+        WaitForSingleObject(process.hProcess, INFINITE);
+        DWORD exitCode = 1;
+        GetExitCodeProcess(process.hProcess, &exitCode);
+        EXPECT_EQ(exitCode, 0u);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+
+        std::vector<std::string> lines;
+        std::istringstream text(answers_.Read());
+        for (std::string answer; std::getline(text, answer);) lines.push_back(answer);
+        return lines;
+    }
+
+    const std::wstring bin_ = OwnFolder();
+    const std::wstring binDir_ = L"binDir=" + bin_;
+    const std::wstring icuDir_ = L"icuDir=" + bin_;
+    const TempFile answers_{L"answers.txt"};
+};
+
+TEST_F(Installation, LibrariesAreLoadedFromTheFirstStartToTheLastStop) {
+    const char* const alone = "loaded: gorq";
+    const char* const started = "loaded: gorq orq brelto Qlm";
+    EXPECT_THAT(Run({binDir_, icuDir_, L"list", L"cleanup", L"init", L"init", L"cleanup", L"list", L"cleanup",
+                     L"list", L"init", L"list", L"cleanup", L"free", L"list"}),
+                ElementsAre(alone, "0", "0", "1", "1", started, "0", alone, "0", started, "0", "loaded:"));
+}
+
+TEST_F(Installation, AFailedStartSaysWhyAndDoesNotCount) {
+    EXPECT_THAT(
+        Run({L"init", icuDir_, L"init", binDir_, L"init", L"cleanup"}),
+        ElementsAre("Failed to load library", testing::StartsWith("orq.dll cannot be loaded"), "0", "0"));
+}
+
+TEST_F(Installation, FoldersWithoutTheLibrariesGiveWayToTheSearchPath) {
+    EXPECT_THAT(Run({L"binDir=C:\\nowhere", L"icuDir=C:\\" + std::wstring(5000, L'x'), L"searchPath=" + bin_,
+                     L"init", L"cleanup"}),
+                ElementsAre("0", "0"));
+}
+
+TEST_F(Installation, TheClipboardOutlastsTheHostsUseOfTheModule) {
+    EXPECT_THAT(Run({binDir_, icuDir_, L"init", L"copy", L"cleanup", L"free", L"paste"}),
+                ElementsAre("0", "0", "key"));
+}
+
+}  // namespace
+}  // namespace gorq::test
