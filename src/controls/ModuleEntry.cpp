@@ -4,6 +4,7 @@
 
 #include "binding/Export.h"
 #include "controls/CGORQApp.h"
+#include "controls/browser/CTreeNodeBrowserCtrl.h"
 #include "controls/pages/PropertyPages.h"
 #include "controls/properties/CPropertyListCtrl.h"
 #include "kit/ole/ComServer.h"
@@ -19,9 +20,10 @@ constexpr kit::TypeLibraryId kTypeLibrary = {
 };
 
 kit::ComServer Server() {
-    return kit::ComServer({&CPropertyListCtrl::Class(), &CPropertyListPropPage::Class(),
-                           &CBrowseTreePropPage::Class(), &CTreeNodeBrowserPropPage::Class()},
-                          kTypeLibrary);
+    return kit::ComServer(
+        {&CPropertyListCtrl::Class(), &CTreeNodeBrowserCtrl::Class(), &CPropertyListPropPage::Class(),
+         &CBrowseTreePropPage::Class(), &CTreeNodeBrowserPropPage::Class()},
+        kTypeLibrary);
 }
 
 }  // namespace

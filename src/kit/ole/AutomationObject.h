@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string_view>
 #include <type_traits>
 
 #include "kit/ole/ComObject.h"
@@ -11,13 +10,17 @@ namespace kit {
 namespace detail {
 
 template <class Out, class Value>
-void Store(Out* out, Value&& value) {
+void Store(Out* out, Value value) {
     if constexpr (std::is_same_v<Out, BSTR>) {
         *out = Bstr(value).Detach();
     } else if constexpr (std::is_same_v<Out, VARIANT>) {
         *out = value.Detach();
     } else if constexpr (std::is_pointer_v<Out>) {
-        if (value && FAILED(value->QueryInterface(IID_PPV_ARGS(out)))) throw ComError(E_FAIL);
+        if constexpr (std::is_convertible_v<decltype(value.Get()), Out>) {
+            *out = value.Detach();
+        } else if (value && FAILED(value->QueryInterface(IID_PPV_ARGS(out)))) {
+            throw ComError(E_FAIL);
+        }
     } else {
         *out = static_cast<Out>(value);
     }

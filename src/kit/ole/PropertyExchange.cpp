@@ -12,7 +12,7 @@ constexpr ULONG kLongestStoredText = 0xFFFF;
 }  // namespace
 
 void PropertyExchange::ExchangeVersion(WORD major, WORD minor) {
-    long version = MAKELONG(minor, major);
+    const long version = MAKELONG(minor, major);
     Exchange(L"_Version", version, version);
 }
 

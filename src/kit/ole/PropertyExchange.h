@@ -4,6 +4,7 @@
 
 #include <ocidl.h>
 
+#include <concepts>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,7 @@
 
 namespace kit {
 
-// One pass over a control's persistent values, in either direction. When saving, `value` is written;
-// when loading, it receives the stored value, or `fallback` when there is none. Failures are thrown as
-// ComError.
+// One pass over a control's persistent values, in either direction. Failures are thrown as ComError.
 class PropertyExchange {
 public:
     virtual ~PropertyExchange() = default;
@@ -22,10 +21,13 @@ public:
     // True when values are found by their position, so that a name may occur more than once.
     virtual bool IsSequential() const { return false; }
 
-    void Exchange(const wchar_t* name, bool& value, bool fallback) { ExchangeAs(name, value, fallback); }
-    void Exchange(const wchar_t* name, long& value, long fallback) { ExchangeAs(name, value, fallback); }
-    void Exchange(const wchar_t* name, std::wstring& value, const std::wstring& fallback) {
-        ExchangeAs(name, value, fallback);
+    // Saving writes `current` and gives it back. Loading gives the stored value, or else `fallback`.
+    template <class T>
+    requires std::same_as<T, bool> || std::same_as<T, long> || std::same_as<T, std::wstring> T
+    Exchange(const wchar_t* name, const T& current, const T& fallback) {
+        Variant value(IsLoading() ? fallback : current);
+        Transfer(name, value);
+        return ValueOf<T>(value);
     }
 
     // The value "_Version": always written as given, and read only to pass over it.
@@ -34,14 +36,6 @@ public:
 protected:
     // `value` is of type VT_BOOL, VT_I4 or VT_BSTR and keeps that type. When loading it holds the fallback.
     virtual void Transfer(const wchar_t* name, Variant& value) = 0;
-
-private:
-    template <class T>
-    void ExchangeAs(const wchar_t* name, T& value, const T& fallback) {
-        Variant transferred(IsLoading() ? fallback : value);
-        Transfer(name, transferred);
-        value = ValueOf<T>(transferred);
-    }
 };
 
 // Loads every value's fallback.
