@@ -83,8 +83,10 @@ OperatorDa ReadOperator(const JsonValue& source) {
 
 FilterElementDa ReadElement(const JsonValue& source) {
     if (source.Kind() == JsonKind::Text) return ReadSymbol(kTokens, source);
-    ToSelectCriterionDa criterion(String(source.At("attribute").Text()), ReadOperator(source.At("operator")),
-                                  ReadOperand(source.At("value")));
+    FilterElementDa element;
+    auto& criterion = std::get<ToSelectCriterionDa>(element);
+    criterion.Set(String(source.At("attribute").Text()), ReadOperator(source.At("operator")),
+                  ReadOperand(source.At("value")));
     if (const JsonValue* withCase = source.Find("caseSensitive")) {
         criterion.SetCaseSensitivity(withCase->Boolean());
     }
@@ -93,7 +95,7 @@ FilterElementDa ReadElement(const JsonValue& source) {
         if (units.size() != 3) throw JsonError("three wildcards expected");
         criterion.SetWildcards({units[0], units[1], units[2]});
     }
-    return criterion;
+    return element;
 }
 
 Json WriteElement(const FilterElementDa& element) {
