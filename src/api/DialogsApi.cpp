@@ -1,0 +1,71 @@
+#include "api/DialogsApi.h"
+
+#include <new>
+
+#include "api/CDialogs.h"
+#include "api/browse/TreeNodeBrowser.h"
+#include "api/files/FileNames.h"
+#include "api/files/Help.h"
+#include "api/stores/Authentication.h"
+#include "api/stores/DataStoreBrowser.h"
+#include "api/stores/ParameterEditing.h"
+#include "api/stores/StoredDefinitions.h"
+#include "binding/Exception.h"
+
+namespace hv::orq {
+
+using vek::String;
+
+IInstList* ShowTreeNodeBrowser(IStore* store, const String& title, const String& configurationFile,
+                               const String& userSettingsFile, HWND parent) {
+    return gorq::RunTreeNodeBrowser(store, title, configurationFile, userSettingsFile, parent, {});
+}
+
+void ClearTreeNodeBrowserCache(IStore* store) {
+    gorq::ClearBrowserCacheForStore(store);
+}
+
+void VerifyAuthentication(IAuthentication* authentication, const String& /*name*/, const String& /*storeType*/,
+                          String& parameter) {
+    gorq::VerifyAuthenticationImpl(authentication, parameter);
+}
+
+void ShowDataStoreBrowser(String& name, String& storeType, String& parameter) {
+    gorq::ShowDataStoreBrowserDialog(name, storeType, parameter);
+}
+
+void ShowDataStoreBrowserEx(IEnvironment* /*environment*/, String& name, String& storeType, String& parameter,
+                            HelpFunction help, void* user) {
+    gorq::ShowDataStoreBrowserImpl(name, storeType, parameter, {help, user});
+}
+
+void EditDataStoreParameter(const String& /*name*/, const String& storeType, String& parameter,
+                            const String& title) {
+    gorq::EditDataStoreParameterImpl(storeType, parameter, title);
+}
+
+void LoadDataStoreParameter(const String& name, String& storeType, String& parameter) {
+    gorq::LoadDataStoreParameterImpl(name, storeType, parameter);
+}
+
+void SaveDataStoreParameter(const String& name, const String& storeType, const String& parameter) {
+    gorq::SaveDataStoreParameterImpl(name, storeType, parameter);
+}
+
+bool ShowHelp(HWND& window, const String& helpFile, unsigned long context) {
+    return gorq::ShowHelpImpl(window, helpFile.CStr(), context);
+}
+
+String GetFilename(const String& defaultFile, unsigned long& filterIndex, const String& storeType,
+                   const String& title, const String& filter, const String& defaultExtension,
+                   const String& currentValue, tDialogType dialogType) {
+    return gorq::GetFilenameImpl(defaultFile, filterIndex, storeType, title, filter, defaultExtension,
+                                 currentValue, dialogType);
+}
+
+IDialogs* gorqCreateDialogs(IEnvironment* environment) {
+    RaiseIfNull(environment, L"environment must not be NULL", ErrorCode::InvalidArgument);
+    return RaiseIfNull(new (std::nothrow) CDialogs(environment), L"out of memory", ErrorCode::OutOfMemory);
+}
+
+}  // namespace hv::orq

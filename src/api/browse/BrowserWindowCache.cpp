@@ -1,0 +1,76 @@
+#include "api/browse/BrowserWindowCache.h"
+
+#include <algorithm>
+
+#include "api/browse/ToBrowseDlgOcxWrapper.h"
+#include "controls/CGORQApp.h"
+
+namespace gorq {
+
+// Never destroyed: by the time of the static destructors the controls could no longer be closed.
+BrowserWindowCache& BrowserWindowCache::Instance() {
+    static BrowserWindowCache* const cache = [] {
+        CGORQApp::Instance().AtExit([](bool processEnding) {
+ if (!processEnding) Instance().Clear();
+ });
+        return new BrowserWindowCache;
+    }();
+    return *cache;
+}
+
+BrowserWindowCache::FileTime BrowserWindowCache::GetLastWriteTime(const std::wstring& file) {
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    if (!GetFileAttributesExW(file.c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
+    return std::uint64_t{data.ftLastWriteTime.dwHighDateTime} << 32 | data.ftLastWriteTime.dwLowDateTime;
+}
+
+// A configuration that has vanished has not changed: the window is the best there is.
+bool BrowserWindowCache::Entry::IsStale() const {
+    const FileTime configurationNow = GetLastWriteTime(key.configurationFile);
+    return !window->Handle() || GetLastWriteTime(key.settingsFile) != settingsTime ||
+           (configurationNow && configurationNow != configurationTime);
+}
+
+BrowserWindowCache::Entries::iterator BrowserWindowCache::Find(const Key& key) {
+    return std::ranges::find(entries_, key, &Entry::key);
+}
+
+// Closing a control may call back into the cache, so the windows go only once the entries are in order again.
+template <class Predicate>
+void BrowserWindowCache::DropIf(Predicate shouldGo) {
+    Entries dropped;
+    for (auto next = entries_.begin(); next != entries_.end();) {
+        const auto entry = next++;
+        if (shouldGo(*entry)) dropped.splice(dropped.end(), entries_, entry);
+    }
+}
+
+BrowserWindowCache::Window BrowserWindowCache::Lookup(const Key& key) {
+    DropIf([&](const Entry& entry) { return entry.key == key && !entry.IsInUse() && entry.IsStale(); });
+    const auto entry = Find(key);
+    return entry == entries_.end() || entry->IsInUse() ? nullptr : entry->window;
+}
+
+bool BrowserWindowCache::Park(const Window& window, const Key& key, FileTime configurationTime) {
+    const FileTime settingsTime = GetLastWriteTime(key.settingsFile);
+    if (!settingsTime) return false;
+
+    auto entry = Find(key);
+    if (entry == entries_.end()) entry = entries_.insert(entry, {key, configurationTime, settingsTime, window});
+    entry->settingsTime = settingsTime;
+    entries_.splice(entries_.end(), entries_, entry);
+    const bool taken = entry->window == window;
+
+    DropIf([&](const Entry&) { return entries_.size() > kLimit; });
+    return taken;
+}
+
+void BrowserWindowCache::ClearStore(StoreId store) {
+    DropIf([&](const Entry& entry) { return entry.key.store == store; });
+}
+
+void BrowserWindowCache::Clear() {
+    DropIf([](const Entry&) { return true; });
+}
+
+}  // namespace gorq

@@ -1,0 +1,5 @@
+#pragma once
+
+#define IDD_PLUGIN_FORM 100
+#define IDC_PLUGIN_SERVER 1000
+#define IDC_PLUGIN_USER 1001

@@ -1,0 +1,297 @@
+// The tree node browser dialog around a control that shows what it is told and asked.
+#include <filesystem>
+
+#include "BrowserHost.h"
+#include "ScriptedBrowser.h"
+#include "binding/AppProfile.h"
+#include "kit/ui/IniSection.h"
+#include "product/core/IStoreEx.h"
+#include "product/core/StoreContext.h"
+#include "support/WindowSearch.h"
+
+namespace gorq::test {
+namespace {
+
+using kit::Variant;
+
+constexpr DISPID kSetConfigurationFile = 8;
+constexpr DISPID kGetSelectedCount = 18;
+constexpr DISPID kGetProperties = 41;
+constexpr DISPID kSetOpenBranches = 48;
+constexpr DISPID kHelpEvent = 9;
+constexpr DISPID kFilterFileEvent = 11;
+
+// The first base, so that it outlives the parked controls.
+struct WithScriptedControl {
+    ScriptedBrowser control;
+};
+
+class BrowserDialog : protected WithScriptedControl, public BrowserHost {
+protected:
+    hv::orq::IStoreEx& StoreEx() const { return *kit::Query<hv::orq::IStoreEx>(store.Get()).Get(); }
+    long long KeyOfRun(int id) const { return Quellbase::KeyOf(&store.Instance(L"Run", id)); }
+
+    std::wstring StoreCaption() const {
+        return Text(store.Get()->GetTitle() + L" : " + StoreEx().GetContext()->GetLocation().full);
+    }
+
+    // The calls that follow those which give a new control its store.
+    std::wstring SettingCalls() {
+        const std::wstring setUp = L"12(" + std::to_wstring(StoreEx().GetStoreHandle()) + L",0) 8(" +
+                                   Text(configurationFile) + L",-1) 36(" + StoreCaption() + L") ";
+        control.calls.clear();
+        Browse();
+        EXPECT_EQ(control.calls.substr(0, setUp.size()), setUp);
+        return control.calls.substr(setUp.size());
+    }
+
+    RECT OpeningRect() {
+        RECT rect = {};
+        Browse([&](HWND dialog) { rect = RectOf(dialog); });
+        return rect;
+    }
+
+    bool IsReused() {
+        const int before = control.created;
+        Browse();
+        return control.created == before;
+    }
+};
+
+void Touch(const TempFile& file) {
+    const std::filesystem::path path = file.Path();
+    last_write_time(path, last_write_time(path) + std::chrono::minutes(1));
+}
+
+TEST_F(BrowserDialog, RefusesBadArgumentsWithoutOpening) {
+    const auto failure = [](hv::orq::IStore* from, const wchar_t* file) {
+        return FailureOf([&] { hv::orq::ShowTreeNodeBrowser(from, {}, file, {}, nullptr); });
+    };
+    const auto noStore = store.Object(L"Run", 7);
+    EXPECT_EQ(failure(nullptr, L""), L"-1011 invalid store parameter");
+    EXPECT_EQ(failure(static_cast<hv::orq::IStore*>(noStore.Get()), L"a"), L"-1011 invalid store parameter");
+    EXPECT_EQ(failure(store.Get(), L""), L"-4113 no configuration given");
+    EXPECT_EQ(control.created, 0);
+}
+
+TEST_F(BrowserDialog, GivesTheInstancesAmongTheSelectedItemsInTheirOrder) {
+    control.selected = {{L"Night (id)", KeyOfRun(10)}, {L"Runs", KeyOfRun(8)}, {L"(id)", 4711}, {L"(id)", KeyOfRun(7)}};
+    EXPECT_EQ(Browse([](HWND) { PressKey(VK_RETURN); }), L"");
+    EXPECT_EQ(ChosenNames(), L"Night;Idle;");
+    EXPECT_EQ(Browse([](HWND) { PressKey(VK_ESCAPE); }), L"-3001 Browse dialog canceled");
+
+    control.refused = {kGetSelectedCount};
+    EXPECT_EQ(Browse(), L"-4100 browser error");
+}
+
+TEST_F(BrowserDialog, IsCaptionedWithTheTitleOrTheStore) {
+    const std::wstring own = StoreCaption() + L" ,(" + std::to_wstring(StoreEx().GetCaptionNumber()) + L")";
+    Browse([&](HWND dialog) { EXPECT_EQ(kit::WindowText(dialog), own); });
+    title = L"Pick runs";
+    Browse([&](HWND dialog) { EXPECT_EQ(kit::WindowText(dialog), L"Pick runs"); });
+}
+
+TEST_F(BrowserDialog, AFailedSetUpIsRaisedAfterOkAndLeavesNeitherWindowNorSettings) {
+    kit::IniSection saved(settings.Path(), L"Browser");
+    saved.WriteText(L"Properties", L"mine");
+    control.refused = {kSetConfigurationFile};
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_EQ(Browse(), L"-4113 Unable to set configuration file \"" + Text(configurationFile) + L'"');
+    }
+    EXPECT_EQ(Browse(Cancel), L"-3001 Browse dialog canceled");
+    control.creatable = false;
+    EXPECT_EQ(Browse(), L"-4100 cannot create browser");
+    EXPECT_EQ(control.alive, 0);
+    EXPECT_EQ(saved.ReadText(L"Properties"), L"mine");
+}
+
+TEST_F(BrowserDialog, PassesHelpOnToTheHostOfTheDialogThatIsOpen) {
+    const auto askTwice = [&](HWND dialog) {
+        ClickItem(dialog, kHelpButton);
+        Variant context(L"10104");
+        control.Fire(kHelpEvent, Variant::Reference(VT_VARIANT, &context));
+    };
+    Browse(askTwice);
+    control.Fire(kHelpEvent, Variant(1));  // It is parked.
+    const auto plain = [&] {
+        gorqShowTreeNodeBrowser(browsed, &title, &configurationFile, &settingsFile, nullptr, &status);
+    };
+    EXPECT_TRUE(DriveDialog(plain, askTwice));
+    EXPECT_EQ(status, -3001);
+    EXPECT_EQ(helpContexts, (std::vector<long>{0, 10104}));
+}
+
+TEST_F(BrowserDialog, AsksForAFilterFileWhenTheControlWantsOne) {
+    const TempFile file(L"fast.stp");
+    const auto ask = [&](bool open, const DialogDriver& drive) {
+        control.calls.clear();
+        EXPECT_TRUE(DriveDialog([&] { control.Fire(kFilterFileEvent, Variant(open)); }, drive));
+        return control.calls;
+    };
+    Browse([&](HWND) {
+        EXPECT_EQ(ask(false, Choose(file.Folder() + L"fast")), std::wstring(L"45(") + file.Path() + L") ");
+        EXPECT_EQ(ask(true, [&](HWND dialog) {
+                      EXPECT_EQ(ShownFolder(dialog) + ShownFileName(dialog), file.Path());
+                  }),
+                  L"45() ");
+    });
+    EXPECT_EQ(AppProfile(L"Filter").ReadText(L"Filename"), file.Path());
+}
+
+TEST_F(BrowserDialog, TheIniFileGivesBackAllSettings) {
+    settings.Write("");
+    control.answers = {{1, Variant(true)},    {4, Variant(true)},    {kGetProperties, Variant(L"a=\u6e29")},
+                       {46, Variant(L"f.stp")}, {47, Variant(L"open")}, {51, Variant(12)}};
+    EXPECT_EQ(SettingCalls(), L"");
+
+    hv::orq::ClearTreeNodeBrowserCache(store.Get());
+    std::wstring waitTitle;
+    control.onCall = [&](DISPID id) {
+        if (id != kSetOpenBranches) return;
+        HWND wait = VisiblePopups(kDialogClass).at(0);
+        waitTitle = kit::WindowText(wait);
+        EXPECT_FALSE(IsWindowEnabled(window.Handle()));
+        SaveScreenshot(wait, L"wait");
+    };
+    EXPECT_EQ(SettingCalls(), L"42(a=\u6e29,-1) 3(0) 4(-1) 5(0) 45(f.stp) 1(-1) 48(open,) 50(12,) 42(a=\u6e29,-1) ");
+    EXPECT_EQ(waitTitle, L"Instance Browser");
+}
+
+TEST_F(BrowserDialog, TheRegistryGivesBackOnlyTheAttributeFields) {
+    settingsFile = L"";
+    control.answers[1] = Variant(true);
+    for (const auto& [saved, restored] : {std::pair(L"sort=1; attributes=a=b ;Attributes =c", L"attributes=a=b;Attributes =c;"),
+                                          std::pair(L"sort=1;;attributes=a", L"")}) {
+        control.answers[kGetProperties] = Variant(saved);
+        Browse();
+        EXPECT_EQ(SettingCalls(), std::wstring(L"42(") + restored + L",-1) ");
+    }
+    EXPECT_EQ(AppProfile(L"UserAutoSeq").ReadInt(L"FilterActive"), 1);
+    EXPECT_EQ(control.alive, 0);
+}
+
+TEST_F(BrowserDialog, ARelativeIniNameMeansOneFileThroughout) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(settings.Folder());
+    settingsFile = L"settings.ini";
+    Browse([&](HWND) { std::filesystem::current_path(before); });
+    EXPECT_TRUE(kit::IniSection(settings.Path(), L"Dialog").ReadInt(L"Width"));
+    EXPECT_EQ(control.alive, 1);
+}
+
+TEST_F(BrowserDialog, ComesBackWhereItWasLeft) {
+    for (const wchar_t* file : {settings.Path(), L""}) {
+        settingsFile = file;
+        RECT browser = {};
+        Browse([&](HWND dialog) {
+            ResizeTo(dialog, 700, 600);
+            browser = RectOf(GetFocus());
+        });
+        EXPECT_GT(kit::Width(browser), 650);
+        Browse([&](HWND dialog) {
+            EXPECT_EQ(RectOf(dialog), (RECT{20, 20, 720, 620}));
+            EXPECT_EQ(RectOf(GetFocus()), browser);
+            EXPECT_GT(RectOf(GetDlgItem(dialog, IDOK)).top, browser.bottom);
+        });
+    }
+    EXPECT_EQ(AppProfile(L"UserDlg").ReadInt(L"Height"), 600);
+}
+
+TEST_F(BrowserDialog, AStoredPlacementNeverHidesOrSqueezesIt) {
+    const RECT centred = OpeningRect();
+    const LONG width = kit::Width(centred);
+    const LONG height = kit::Height(centred);
+    RECT screen = {};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0);
+    const std::pair<const char*, RECT> cases[] = {
+        {"PositionX=-4711\nPositionY=-4711\nWidth=700\nHeight=600", centred},
+        {"PositionX=30\nPositionY=40\nWidth=-1\nHeight=600", {30, 40, 30 + width, 40 + height}},
+        {"PositionX=30\nPositionY=40\nWidth=5\nHeight=5", {30, 40, 30 + width, 40 + height}},
+        {"PositionX=2147483647\nPositionY=-900\nWidth=500\nHeight=500", {screen.right - 500, 0, screen.right, 500}},
+    };
+    for (const auto& [values, expected] : cases) {
+        const TempFile file(L"placed.ini", std::string("[Dialog]\n") + values);
+        settingsFile = file.Path();
+        EXPECT_EQ(OpeningRect(), expected) << values;
+    }
+}
+
+using WindowCache = BrowserDialog;
+
+TEST_F(WindowCache, AReusedWindowLosesOnlyItsSelectionAndMarks) {
+    Browse(Cancel);
+    control.calls.clear();
+    control.selected.resize(2);
+    control.markedCount = 1;
+    EXPECT_TRUE(IsReused());
+    EXPECT_EQ(control.calls, L"26(101) 26(102) 33(201) ");
+}
+
+TEST_F(WindowCache, AChangedFileEndsTheReuse) {
+    Browse();
+    Touch(settings);
+    EXPECT_FALSE(IsReused());
+    Touch(configuration);
+    EXPECT_FALSE(IsReused());
+    DeleteFileW(settings.Path());
+    Browse([&](HWND) { Touch(configuration); });
+    EXPECT_FALSE(IsReused());
+    DeleteFileW(configuration.Path());
+    EXPECT_TRUE(IsReused());
+    EXPECT_EQ(control.alive, 1);
+}
+
+TEST_F(WindowCache, KeepsTheTenWindowsParkedLast) {
+    const auto isReused = [&](int number) {
+        configurationFile = std::to_wstring(number);
+        return IsReused();
+    };
+    for (int number = 0; number < 10; ++number) EXPECT_FALSE(isReused(number));
+    EXPECT_TRUE(isReused(0));
+    EXPECT_FALSE(isReused(10));
+    EXPECT_EQ(control.alive, 10);
+    EXPECT_TRUE(isReused(0));
+    EXPECT_FALSE(isReused(1));
+}
+
+TEST_F(WindowCache, IsClearedStoreByStore) {
+    const TestStore other;
+    Browse();
+    browsed = other.Get();
+    EXPECT_FALSE(IsReused());
+    gorqClearTreeNodeBrowserCache(store.Get(), &status);
+    EXPECT_EQ(control.alive, 1);
+    EXPECT_TRUE(IsReused());
+    dialogs->ClearTreeNodeBrowserCache(other.Get());
+    EXPECT_EQ(control.alive, 0);
+}
+
+TEST_F(WindowCache, AWindowInUseIsNeitherSharedNorDestroyed) {
+    control.selected = {{L"(id)", KeyOfRun(7)}};
+    Browse();
+    onHelp = [&] {
+        EXPECT_FALSE(IsReused());
+        hv::orq::ClearTreeNodeBrowserCache(store.Get());
+        EXPECT_EQ(control.alive, 1);
+    };
+    EXPECT_EQ(Browse([](HWND dialog) {
+                  ClickItem(dialog, kHelpButton);
+                  Accept(dialog);
+              }),
+              L"");
+    EXPECT_EQ(helpContexts.size(), 1U);
+    EXPECT_EQ(ChosenNames(), L"Idle;");
+}
+
+TEST_F(WindowCache, TheHostMayDestroyItsWindowDuringAnEvent) {
+    onHelp = [&] { window.Destroy(); };
+    for (const wchar_t* file : {L"", settings.Path()}) {
+        settingsFile = file;
+        window.Create({.style = WS_OVERLAPPEDWINDOW | WS_VISIBLE, .rect = {0, 0, 500, 500}});
+        EXPECT_EQ(Browse([&](HWND) { control.Fire(kHelpEvent, Variant(1)); }), L"-3001 Browse dialog canceled");
+    }
+    EXPECT_TRUE(IsReused());
+}
+
+}  // namespace
+}  // namespace gorq::test
