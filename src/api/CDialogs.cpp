@@ -24,8 +24,8 @@ void CDialogs::ClearTreeNodeBrowserCache(IStore* store) {
     orq::ClearTreeNodeBrowserCache(store);
 }
 
-void CDialogs::VerifyAuthentication(IAuthentication* authentication, const String& name, const String& storeType,
-                                    String& parameter) {
+void CDialogs::VerifyAuthentication(IAuthentication* authentication, const String& name,
+                                    const String& storeType, String& parameter) {
     orq::VerifyAuthentication(authentication, name, storeType, parameter);
 }
 
@@ -45,8 +45,8 @@ void CDialogs::SaveDataStoreParameter(const String& name, const String& storeTyp
 String CDialogs::GetFilename(const String& defaultFile, unsigned long& filterIndex, const String& storeType,
                              const String& title, const String& filter, const String& defaultExtension,
                              const String& currentValue, tDialogType dialogType) {
-    return orq::GetFilename(defaultFile, filterIndex, storeType, title, filter, defaultExtension, currentValue,
-                            dialogType);
+    return orq::GetFilename(defaultFile, filterIndex, storeType, title, filter, defaultExtension,
+                            currentValue, dialogType);
 }
 
 }  // namespace hv::orq

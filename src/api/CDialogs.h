@@ -14,14 +14,16 @@ public:
 
     void ShowDataStoreBrowser(vek::String& name, vek::String& storeType, vek::String& parameter) override;
     void SetHelpCallback(HelpFunction help, void* user) override;
-    IInstList* ShowTreeNodeBrowser(IStore* store, const vek::String& title, const vek::String& configurationFile,
-                                   const vek::String& userSettingsFile, HWND parent) override;
+    IInstList* ShowTreeNodeBrowser(IStore* store, const vek::String& title,
+                                   const vek::String& configurationFile, const vek::String& userSettingsFile,
+                                   HWND parent) override;
     void ClearTreeNodeBrowserCache(IStore* store) override;
     void VerifyAuthentication(IAuthentication* authentication, const vek::String& name,
                               const vek::String& storeType, vek::String& parameter) override;
     void EditDataStoreParameter(const vek::String& name, const vek::String& storeType, vek::String& parameter,
                                 const vek::String& title) override;
-    void LoadDataStoreParameter(const vek::String& name, vek::String& storeType, vek::String& parameter) override;
+    void LoadDataStoreParameter(const vek::String& name, vek::String& storeType,
+                                vek::String& parameter) override;
     void SaveDataStoreParameter(const vek::String& name, const vek::String& storeType,
                                 const vek::String& parameter) override;
     vek::String GetFilename(const vek::String& defaultFile, unsigned long& filterIndex,

@@ -25,8 +25,8 @@ void ClearTreeNodeBrowserCache(IStore* store) {
     gorq::ClearBrowserCacheForStore(store);
 }
 
-void VerifyAuthentication(IAuthentication* authentication, const String& /*name*/, const String& /*storeType*/,
-                          String& parameter) {
+void VerifyAuthentication(IAuthentication* authentication, const String& /*name*/,
+                          const String& /*storeType*/, String& parameter) {
     gorq::VerifyAuthenticationImpl(authentication, parameter);
 }
 

@@ -11,8 +11,8 @@ namespace gorq {
 BrowserWindowCache& BrowserWindowCache::Instance() {
     static BrowserWindowCache* const cache = [] {
         CGORQApp::Instance().AtExit([](bool processEnding) {
- if (!processEnding) Instance().Clear();
- });
+            if (!processEnding) Instance().Clear();
+        });
         return new BrowserWindowCache;
     }();
     return *cache;
@@ -56,7 +56,8 @@ bool BrowserWindowCache::Park(const Window& window, const Key& key, FileTime con
     if (!settingsTime) return false;
 
     auto entry = Find(key);
-    if (entry == entries_.end()) entry = entries_.insert(entry, {key, configurationTime, settingsTime, window});
+    if (entry == entries_.end())
+        entry = entries_.insert(entry, {key, configurationTime, settingsTime, window});
     entry->settingsTime = settingsTime;
     entries_.splice(entries_.end(), entries_, entry);
     const bool taken = entry->window == window;

@@ -10,8 +10,8 @@ namespace gorq {
 
 class ToBrowseDlgOcxWrapper;
 
-// Keeps the browser windows of closed dialogs, since building one is slow. A dialog shares its window with the
-// cache: whatever happens to the entry meanwhile, the window lives on until the dialog is done with it.
+// Keeps the browser windows of closed dialogs, since building one is slow. A dialog shares its window with
+// the cache: whatever happens to the entry meanwhile, the window lives on until the dialog is done with it.
 // For the user-interface thread only.
 class BrowserWindowCache {
 public:

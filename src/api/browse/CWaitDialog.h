@@ -6,8 +6,8 @@
 
 namespace gorq {
 
-// Tells the user, for as long as it lives, that something slow is going on over `parent`, which takes no input
-// meanwhile. Without a parent it is centred on the screen.
+// Tells the user, for as long as it lives, that something slow is going on over `parent`, which takes no
+// input meanwhile. Without a parent it is centred on the screen.
 class CWaitDialog final : private kit::Dialog {
 public:
     CWaitDialog(HWND parent, const std::wstring& title, const std::wstring& message);

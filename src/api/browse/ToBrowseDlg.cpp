@@ -80,7 +80,8 @@ void ToBrowseDlg::ConfigureNewBrowser() const {
 
 void ToBrowseDlg::ClearBrowserState() const {
     const CQuorbel& control = browser_->Control();
-    for (const auto& item : control.GetSelectedItems().value_or(CQuorbel::Items())) control.DeselectItem(item);
+    for (const auto& item : control.GetSelectedItems().value_or(CQuorbel::Items()))
+        control.DeselectItem(item);
     for (const auto& item : control.GetMarkedItems().value_or(CQuorbel::Items())) control.UnmarkItem(item);
 }
 
@@ -121,7 +122,8 @@ void ToBrowseDlg::OnDestroy() {
     settings_.SavePlacement(ScreenRect());
     if (!browserReady_) return;
     settings_.SaveSettings(browser_->Control());
-    if (!settings_.File().empty() && BrowserWindowCache::Instance().Park(browser_, cacheKey_, configurationTime_)) {
+    if (!settings_.File().empty() &&
+        BrowserWindowCache::Instance().Park(browser_, cacheKey_, configurationTime_)) {
         browser_->Leave();
     }
 }

@@ -11,8 +11,10 @@ using hv::vek::String;
 hv::orq::IInstList* RunTreeNodeBrowser(hv::orq::IStore* store, const String& title,
                                        const String& configurationFile, const String& userSettingsFile,
                                        HWND parent, HelpCallback help) {
-    ToBrowseDlg dialog(BrowsedStore(store), title.CStr(), configurationFile.CStr(), userSettingsFile.CStr(), help);
-    if (dialog.DoModal(parent) != IDOK) RaiseOrqError(L"Browse dialog canceled", hv::orq::ErrorCode::Canceled);
+    ToBrowseDlg dialog(BrowsedStore(store), title.CStr(), configurationFile.CStr(), userSettingsFile.CStr(),
+                       help);
+    if (dialog.DoModal(parent) != IDOK)
+        RaiseOrqError(L"Browse dialog canceled", hv::orq::ErrorCode::Canceled);
     dialog.RethrowStoredError();
 
     auto list = hv::orq::orqCreateInstList();

@@ -39,7 +39,8 @@ void ShowHtmlHelp(HWND window, const std::wstring& topic) {
     static const HMODULE viewer = LoadLibraryExW(L"hhctrl.ocx", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     if (!viewer) return;
     if (auto* entry = reinterpret_cast<void*>(GetProcAddress(viewer, "HtmlHelpW"))) {
-        reinterpret_cast<decltype(&HtmlHelpW)>(entry)(window, LocateHelpTopic(topic).c_str(), HH_DISPLAY_TOPIC, 0);
+        reinterpret_cast<decltype(&HtmlHelpW)>(entry)(window, LocateHelpTopic(topic).c_str(),
+                                                      HH_DISPLAY_TOPIC, 0);
     }
 }
 

@@ -10,6 +10,7 @@ void ShowDataStoreBrowserImpl(hv::vek::String& name, hv::vek::String& storeType,
                               HelpCallback help);
 
 // The same without help, except that it leaves a parameter without a type alone.
-void ShowDataStoreBrowserDialog(hv::vek::String& name, hv::vek::String& storeType, hv::vek::String& parameter);
+void ShowDataStoreBrowserDialog(hv::vek::String& name, hv::vek::String& storeType,
+                                hv::vek::String& parameter);
 
 }  // namespace gorq

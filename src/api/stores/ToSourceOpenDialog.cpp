@@ -9,7 +9,8 @@
 
 namespace gorq {
 
-ToSourceOpenDialog::ToSourceOpenDialog(std::wstring title, PlgCfg::PluginConfiguration plugin, std::wstring data)
+ToSourceOpenDialog::ToSourceOpenDialog(std::wstring title, PlgCfg::PluginConfiguration plugin,
+                                       std::wstring data)
     : Dialog(IDD_SOURCE_OPEN), title_(std::move(title)), plugin_(std::move(plugin)), data_(std::move(data)) {}
 
 ToSourceOpenDialog::~ToSourceOpenDialog() {

@@ -39,7 +39,8 @@ std::wstring DataStoreTree::Tree::SelectedUnder(HTREEITEM heading) const {
     HTREEITEM selected = TreeView_GetSelection(Handle());
     if (!selected || TreeView_GetParent(Handle(), selected) != heading) return {};
     std::wstring text(kLongestName + 1, L'\0');
-    TVITEMW item = {.mask = TVIF_TEXT, .hItem = selected, .pszText = text.data(), .cchTextMax = kLongestName + 1};
+    TVITEMW item = {
+        .mask = TVIF_TEXT, .hItem = selected, .pszText = text.data(), .cchTextMax = kLongestName + 1};
     Send(TVM_GETITEMW, 0, &item);
     return item.pszText;
 }
@@ -56,9 +57,9 @@ std::optional<LRESULT> DataStoreTree::Tree::OnReflectedNotify(NMHDR& header) {
 }
 
 const kit::ComClass& DataStoreTree::Class() {
-    static const kit::ComClass description = {kClass, L"Standins.DataStoreTree.1",
-                                              L"Stand-in data-store tree control",
-                                              kit::CreateInstanceOf<DataStoreTree>, kit::ControlTraits{kEvents}};
+    static const kit::ComClass description = {
+        kClass, L"Standins.DataStoreTree.1", L"Stand-in data-store tree control",
+        kit::CreateInstanceOf<DataStoreTree>, kit::ControlTraits{kEvents}};
     return description;
 }
 

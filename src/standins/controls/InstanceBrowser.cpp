@@ -70,9 +70,9 @@ long Answer(VariantRef out, const Value& value) {
 }  // namespace
 
 const kit::ComClass& InstanceBrowser::Class() {
-    static const kit::ComClass description = {kClass, L"Standins.InstanceBrowser.1",
-                                              L"Stand-in instance browser control",
-                                              kit::CreateInstanceOf<InstanceBrowser>, kit::ControlTraits{kEvents}};
+    static const kit::ComClass description = {
+        kClass, L"Standins.InstanceBrowser.1", L"Stand-in instance browser control",
+        kit::CreateInstanceOf<InstanceBrowser>, kit::ControlTraits{kEvents}};
     return description;
 }
 

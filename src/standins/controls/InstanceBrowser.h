@@ -9,8 +9,8 @@
 
 namespace standins {
 
-// The instance browser control, as a shell around gorq's own Tree Node Browser control, which lives as long as
-// the shell's window. An item is the key of an instance. Methods give 0, or throw.
+// The instance browser control, as a shell around gorq's own Tree Node Browser control, which lives as long
+// as the shell's window. An item is the key of an instance. Methods give 0, or throw.
 class InstanceBrowser final : public kit::AutomationControl<> {
 public:
     static const kit::ComClass& Class();

@@ -14,9 +14,9 @@ constexpr IID kEvents = {0x5b0c7e53, 0x3a1d, 0x4c68, {0x9f, 0x47, 0xd2, 0xe8, 0x
 }  // namespace
 
 const kit::ComClass& PluginSource::Class() {
-    static const kit::ComClass description = {kPluginControlClass, kPluginControlProgId,
-                                              L"Stand-in plug-in source control",
-                                              kit::CreateInstanceOf<PluginSource>, kit::ControlTraits{kEvents}};
+    static const kit::ComClass description = {
+        kPluginControlClass, kPluginControlProgId, L"Stand-in plug-in source control",
+        kit::CreateInstanceOf<PluginSource>, kit::ControlTraits{kEvents}};
     return description;
 }
 

@@ -12,7 +12,8 @@ std::wstring ElementText(std::wstring_view document, std::wstring_view name);
 // A document that sets nothing but this element of the browse tree.
 std::wstring DocumentOfTreeElement(std::wstring_view text);
 
-// A field "attributes" for the columns of each list and a field "tree" for the limit of children and the split.
+// A field "attributes" for the columns of each list and a field "tree" for the limit of children and the
+// split.
 std::wstring PropertiesText(std::wstring_view document);
 std::wstring DocumentOfProperties(std::wstring_view properties);
 

@@ -75,10 +75,11 @@ TEST_F(BrowserDialog, RefusesBadArgumentsWithoutOpening) {
 }
 
 TEST_F(BrowserDialog, GivesTheInstancesAmongTheSelectedItemsInTheirOrder) {
-    control.selected = {{L"Night (id)", KeyOfRun(10)}, {L"Runs", KeyOfRun(8)}, {L"(id)", 4711}, {L"(id)", KeyOfRun(7)}};
-    EXPECT_EQ(Browse([](HWND) { PressKey(VK_RETURN); }), L"");
+    control.selected = {
+        {L"Night (id)", KeyOfRun(10)}, {L"Runs", KeyOfRun(8)}, {L"(id)", 4711}, {L"(id)", KeyOfRun(7)}};
+    EXPECT_EQ(Browse([](HWND) { QueueKey(VK_RETURN); }), L"");
     EXPECT_EQ(ChosenNames(), L"Night;Idle;");
-    EXPECT_EQ(Browse([](HWND) { PressKey(VK_ESCAPE); }), L"-3001 Browse dialog canceled");
+    EXPECT_EQ(Browse([](HWND) { QueueKey(VK_ESCAPE); }), L"-3001 Browse dialog canceled");
 
     control.refused = {kGetSelectedCount};
     EXPECT_EQ(Browse(), L"-4100 browser error");
@@ -130,18 +131,19 @@ TEST_F(BrowserDialog, AsksForAFilterFileWhenTheControlWantsOne) {
     };
     Browse([&](HWND) {
         EXPECT_EQ(ask(false, Choose(file.Folder() + L"fast")), std::wstring(L"45(") + file.Path() + L") ");
-        EXPECT_EQ(ask(true, [&](HWND dialog) {
-                      EXPECT_EQ(ShownFolder(dialog) + ShownFileName(dialog), file.Path());
-                  }),
-                  L"45() ");
+        EXPECT_EQ(
+            ask(true,
+                [&](HWND dialog) { EXPECT_EQ(ShownFolder(dialog) + ShownFileName(dialog), file.Path()); }),
+            L"45() ");
     });
     EXPECT_EQ(AppProfile(L"Filter").ReadText(L"Filename"), file.Path());
 }
 
 TEST_F(BrowserDialog, TheIniFileGivesBackAllSettings) {
     settings.Write("");
-    control.answers = {{1, Variant(true)},    {4, Variant(true)},    {kGetProperties, Variant(L"a=\u6e29")},
-                       {46, Variant(L"f.stp")}, {47, Variant(L"open")}, {51, Variant(12)}};
+    control.answers = {
+        {1, Variant(true)},      {4, Variant(true)},     {kGetProperties, Variant(L"a=\u6e29")},
+        {46, Variant(L"f.stp")}, {47, Variant(L"open")}, {51, Variant(12)}};
     EXPECT_EQ(SettingCalls(), L"");
 
     hv::orq::ClearTreeNodeBrowserCache(store.Get());
@@ -153,15 +155,17 @@ TEST_F(BrowserDialog, TheIniFileGivesBackAllSettings) {
         EXPECT_FALSE(IsWindowEnabled(window.Handle()));
         SaveScreenshot(wait, L"wait");
     };
-    EXPECT_EQ(SettingCalls(), L"42(a=\u6e29,-1) 3(0) 4(-1) 5(0) 45(f.stp) 1(-1) 48(open,) 50(12,) 42(a=\u6e29,-1) ");
+    EXPECT_EQ(SettingCalls(),
+              L"42(a=\u6e29,-1) 3(0) 4(-1) 5(0) 45(f.stp) 1(-1) 48(open,) 50(12,) 42(a=\u6e29,-1) ");
     EXPECT_EQ(waitTitle, L"Instance Browser");
 }
 
 TEST_F(BrowserDialog, TheRegistryGivesBackOnlyTheAttributeFields) {
     settingsFile = L"";
     control.answers[1] = Variant(true);
-    for (const auto& [saved, restored] : {std::pair(L"sort=1; attributes=a=b ;Attributes =c", L"attributes=a=b;Attributes =c;"),
-                                          std::pair(L"sort=1;;attributes=a", L"")}) {
+    for (const auto& [saved, restored] :
+         {std::pair(L"sort=1; attributes=a=b ;Attributes =c", L"attributes=a=b;Attributes =c;"),
+          std::pair(L"sort=1;;attributes=a", L"")}) {
         control.answers[kGetProperties] = Variant(saved);
         Browse();
         EXPECT_EQ(SettingCalls(), std::wstring(L"42(") + restored + L",-1) ");
@@ -207,7 +211,8 @@ TEST_F(BrowserDialog, AStoredPlacementNeverHidesOrSqueezesIt) {
         {"PositionX=-4711\nPositionY=-4711\nWidth=700\nHeight=600", centred},
         {"PositionX=30\nPositionY=40\nWidth=-1\nHeight=600", {30, 40, 30 + width, 40 + height}},
         {"PositionX=30\nPositionY=40\nWidth=5\nHeight=5", {30, 40, 30 + width, 40 + height}},
-        {"PositionX=2147483647\nPositionY=-900\nWidth=500\nHeight=500", {screen.right - 500, 0, screen.right, 500}},
+        {"PositionX=2147483647\nPositionY=-900\nWidth=500\nHeight=500",
+         {screen.right - 500, 0, screen.right, 500}},
     };
     for (const auto& [values, expected] : cases) {
         const TempFile file(L"placed.ini", std::string("[Dialog]\n") + values);
@@ -288,7 +293,8 @@ TEST_F(WindowCache, TheHostMayDestroyItsWindowDuringAnEvent) {
     for (const wchar_t* file : {L"", settings.Path()}) {
         settingsFile = file;
         window.Create({.style = WS_OVERLAPPEDWINDOW | WS_VISIBLE, .rect = {0, 0, 500, 500}});
-        EXPECT_EQ(Browse([&](HWND) { control.Fire(kHelpEvent, Variant(1)); }), L"-3001 Browse dialog canceled");
+        EXPECT_EQ(Browse([&](HWND) { control.Fire(kHelpEvent, Variant(1)); }),
+                  L"-3001 Browse dialog canceled");
     }
     EXPECT_TRUE(IsReused());
 }

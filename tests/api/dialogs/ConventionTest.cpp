@@ -17,23 +17,36 @@ struct Export {
 unsigned long filterIndex = 0;
 
 const Export kTextExports[] = {
-    {"gorqShowTreeNodeBrowser", [](auto, auto t, auto s) { EXPECT_FALSE(gorqShowTreeNodeBrowser(nullptr, t, t, t, nullptr, s)); }},
+    {"gorqShowTreeNodeBrowser",
+     [](auto, auto t, auto s) { EXPECT_FALSE(gorqShowTreeNodeBrowser(nullptr, t, t, t, nullptr, s)); }},
     {"gorqVerifyAuthentication", [](auto, auto t, auto s) { gorqVerifyAuthentication(nullptr, t, t, t, s); }},
     {"gorqShowDataStoreBrowser", [](auto, auto t, auto s) { gorqShowDataStoreBrowser(t, t, t, s); }},
     {"gorqEditDataStoreParameter", [](auto, auto t, auto s) { gorqEditDataStoreParameter(t, t, t, t, s); }},
     {"gorqLoadDataStoreParameter", [](auto, auto t, auto s) { gorqLoadDataStoreParameter(t, t, t, s); }},
     {"gorqSaveDataStoreParameter", [](auto, auto t, auto s) { gorqSaveDataStoreParameter(t, t, t, s); }},
-    {"gorqGetFilename", [](auto, auto t, auto s) { EXPECT_FALSE(gorqGetFilename(t, &filterIndex, t, t, t, t, t, 0, s)); }},
+    {"gorqGetFilename",
+     [](auto, auto t, auto s) { EXPECT_FALSE(gorqGetFilename(t, &filterIndex, t, t, t, t, t, 0, s)); }},
 };
 
 const Export kObjectExports[] = {
-    {"gorqDialogsShowTreeNodeBrowser", [](auto d, auto t, auto s) { EXPECT_FALSE(gorqDialogsShowTreeNodeBrowser(d, nullptr, t, t, t, nullptr, s)); }},
-    {"gorqDialogsVerifyAuthentication", [](auto d, auto t, auto s) { gorqDialogsVerifyAuthentication(d, nullptr, t, t, t, s); }},
-    {"gorqDialogsShowDataStoreBrowser", [](auto d, auto t, auto s) { gorqDialogsShowDataStoreBrowser(d, t, t, t, s); }},
-    {"gorqDialogsEditDataStoreParameter", [](auto d, auto t, auto s) { gorqDialogsEditDataStoreParameter(d, t, t, t, t, s); }},
-    {"gorqDialogsLoadDataStoreParameter", [](auto d, auto t, auto s) { gorqDialogsLoadDataStoreParameter(d, t, t, t, s); }},
-    {"gorqDialogsSaveDataStoreParameter", [](auto d, auto t, auto s) { gorqDialogsSaveDataStoreParameter(d, t, t, t, s); }},
-    {"gorqDialogsGetFilename", [](auto d, auto t, auto s) { EXPECT_FALSE(gorqDialogsGetFilename(d, t, &filterIndex, t, t, t, t, t, 0, s)); }},
+    {"gorqDialogsShowTreeNodeBrowser",
+     [](auto d, auto t, auto s) {
+         EXPECT_FALSE(gorqDialogsShowTreeNodeBrowser(d, nullptr, t, t, t, nullptr, s));
+     }},
+    {"gorqDialogsVerifyAuthentication",
+     [](auto d, auto t, auto s) { gorqDialogsVerifyAuthentication(d, nullptr, t, t, t, s); }},
+    {"gorqDialogsShowDataStoreBrowser",
+     [](auto d, auto t, auto s) { gorqDialogsShowDataStoreBrowser(d, t, t, t, s); }},
+    {"gorqDialogsEditDataStoreParameter",
+     [](auto d, auto t, auto s) { gorqDialogsEditDataStoreParameter(d, t, t, t, t, s); }},
+    {"gorqDialogsLoadDataStoreParameter",
+     [](auto d, auto t, auto s) { gorqDialogsLoadDataStoreParameter(d, t, t, t, s); }},
+    {"gorqDialogsSaveDataStoreParameter",
+     [](auto d, auto t, auto s) { gorqDialogsSaveDataStoreParameter(d, t, t, t, s); }},
+    {"gorqDialogsGetFilename",
+     [](auto d, auto t, auto s) {
+         EXPECT_FALSE(gorqDialogsGetFilename(d, t, &filterIndex, t, t, t, t, t, 0, s));
+     }},
 };
 
 bool IsExported(const char* name) {
@@ -72,12 +85,14 @@ TEST_F(Convention, AnObjectFunctionRefusesANullObject) {
 }
 
 TEST_F(Convention, ClearingTheCacheNeedsAStore) {
-    EXPECT_EQ(FailureOf([] { hv::orq::ClearTreeNodeBrowserCache(nullptr); }), L"-1011 invalid store parameter");
+    EXPECT_EQ(FailureOf([] { hv::orq::ClearTreeNodeBrowserCache(nullptr); }),
+              L"-1011 invalid store parameter");
     gorqClearTreeNodeBrowserCache(nullptr, &status);
     EXPECT_EQ(std::exchange(status, 0), -1011);
     gorqDialogsClearTreeNodeBrowserCache(dialogs.Get(), nullptr, &status);
     EXPECT_EQ(status, -1011);
-    EXPECT_TRUE(IsExported("gorqClearTreeNodeBrowserCache") && IsExported("gorqDialogsClearTreeNodeBrowserCache"));
+    EXPECT_TRUE(IsExported("gorqClearTreeNodeBrowserCache") &&
+                IsExported("gorqDialogsClearTreeNodeBrowserCache"));
 }
 
 TEST_F(Convention, TheDialogsObjectHoldsItsEnvironmentUntilItsLastRelease) {

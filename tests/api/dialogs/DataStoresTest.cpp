@@ -67,7 +67,7 @@ TEST_F(DataStores, TheManagerGivesADefinitionByEnterOrDoubleClick) {
     const DialogDriver ways[] = {
         [](HWND manager) {
             SelectInTree(manager, L"Bench");
-            PressKey(VK_RETURN);
+            QueueKey(VK_RETURN);
         },
         [](HWND manager) { DoubleClick(SelectInTree(manager, L"Bench")); },
     };
@@ -112,7 +112,7 @@ TEST_F(DataStores, TheManagerAsksForHelpFollowsItsBorderAndChangesNothingWhenClo
         EXPECT_EQ(RectOf(tree), expectedTree);
         EXPECT_EQ(RectOf(GetDlgItem(manager, kHelpButton)), expectedHelp);
         SaveScreenshot(manager, L"data-storage-manager-large");
-        PressKey(VK_ESCAPE);
+        QueueKey(VK_ESCAPE);
     };
     ASSERT_TRUE(DriveDialog([&] { Browse(); }, drive));
     EXPECT_EQ(status, -3001);
@@ -197,7 +197,8 @@ TEST_F(DataStores, ThePasswordIsAskedForOnlyWhenNeeded) {
     const auto authentication = kit::MakeCom<RecordingAuthentication>();
     const auto verify = [&] {
         status = 0;
-        gorqDialogsVerifyAuthentication(dialogs.Get(), authentication.Get(), &name, &type, &parameter, &status);
+        gorqDialogsVerifyAuthentication(dialogs.Get(), authentication.Get(), &name, &type, &parameter,
+                                        &status);
     };
     for (const wchar_t* noNeed : {L"C:\\lab.json", L"<pwd s=\"1\">x</pwd>", L"<pwd e=\"1\">x</pwd>"}) {
         parameter = noNeed;
@@ -214,7 +215,7 @@ TEST_F(DataStores, ThePasswordIsAskedForOnlyWhenNeeded) {
         EXPECT_EQ(kit::WindowText(dialog), L"Enter your password");
         TypeText(L"Open sesame");
         SaveScreenshot(dialog, L"password");
-        PressKey(VK_RETURN);
+        QueueKey(VK_RETURN);
     }));
     EXPECT_EQ(status, 0);
     ASSERT_TRUE(DriveDialog(verify, Accept));

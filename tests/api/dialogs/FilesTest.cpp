@@ -2,7 +2,6 @@
 
 #include <dlgs.h>
 
-#include <cstring>
 #include <memory>
 
 #include "Host.h"
@@ -16,8 +15,9 @@ class FileNames : public Host {
 protected:
     // Through the plain form of the object; empty when it gives nothing.
     std::wstring Ask(long dialogType, const String& defaultFile = {}, const String& currentValue = {}) {
-        const std::unique_ptr<String> path(gorqDialogsGetFilename(
-            dialogs.Get(), &defaultFile, &index, &type, &title, &filter, &extension, &currentValue, dialogType, &status));
+        const std::unique_ptr<String> path(gorqDialogsGetFilename(dialogs.Get(), &defaultFile, &index, &type,
+                                                                  &title, &filter, &extension, &currentValue,
+                                                                  dialogType, &status));
         return path ? Text(*path) : L"";
     }
 
@@ -60,7 +60,10 @@ TEST_F(FileNames, StartsAtTheDefaultFileWhenThereIsACurrentValue) {
     const String path = file.Path();
     std::unique_ptr<String> chosen;
     ASSERT_TRUE(DriveDialog(
-        [&] { chosen.reset(gorqGetFilename(&path, &index, &type, &title, &filter, &extension, &path, 0, &status)); },
+        [&] {
+            chosen.reset(
+                gorqGetFilename(&path, &index, &type, &title, &filter, &extension, &path, 0, &status));
+        },
         Accept));
     ASSERT_TRUE(chosen);
     EXPECT_EQ(Text(*chosen), file.Path());
@@ -69,7 +72,8 @@ TEST_F(FileNames, StartsAtTheDefaultFileWhenThereIsACurrentValue) {
 
 TEST_F(FileNames, RefusesAnUnknownKindOfDialog) {
     EXPECT_EQ(FailureOf([&] {
-                  hv::orq::GetFilename({}, index, type, title, filter, extension, {}, hv::orq::tDialogType{2});
+                  hv::orq::GetFilename({}, index, type, title, filter, extension, {},
+                                       hv::orq::tDialogType{2});
               }),
               L"-1001 undefined dialog Type");
 }
@@ -96,9 +100,9 @@ private:
         };
         if (message != WM_COPYDATA) return Window::HandleMessage(message, wParam, lParam);
         const auto* bytes = static_cast<const char*>(reinterpret_cast<COPYDATASTRUCT*>(lParam)->lpData);
-        Header header = {};
-        std::memcpy(&header, bytes, sizeof header);
-        request = std::to_string(header.command) + ' ' + std::to_string(header.data) + ' ' + (bytes + header.fileOffset);
+        const auto& header = *reinterpret_cast<const Header*>(bytes);
+        request = std::to_string(header.command) + ' ' + std::to_string(header.data) + ' ' +
+                  (bytes + header.fileOffset);
         return TRUE;
     }
 };

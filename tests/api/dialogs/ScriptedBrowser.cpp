@@ -8,7 +8,8 @@ namespace gorq::test {
 class ScriptedBrowser::Control final : public kit::AutomationControl<> {
 public:
     static const kit::ComClass& Class() {
-        constexpr CLSID kClass = {0xdaa4dfc5, 0x10bc, 0x11d2, {0x9a, 0xe6, 0x00, 0x80, 0x48, 0xd9, 0x90, 0x10}};
+        constexpr CLSID kClass = {
+            0xdaa4dfc5, 0x10bc, 0x11d2, {0x9a, 0xe6, 0x00, 0x80, 0x48, 0xd9, 0x90, 0x10}};
         static const kit::ComClass description = {kClass, L"", L"", kit::CreateInstanceOf<Control>,
                                                   kit::ControlTraits{.events = kClass}};
         return description;
@@ -23,8 +24,8 @@ public:
 
     using OleControl::Fire;
 
-    STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD kind, DISPPARAMS* parameters, VARIANT* result, EXCEPINFO*,
-                        UINT*) override {
+    STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD kind, DISPPARAMS* parameters, VARIANT* result,
+                        EXCEPINFO*, UINT*) override {
         return Guarded([&] {
             current_->calledLast_ = this;
             if (current_->onCall) current_->onCall(id);
@@ -79,9 +80,10 @@ ScriptedBrowser::ScriptedBrowser() {
     current_ = this;
     const kit::ComClass& scripted = Control::Class();
     kit::ComPtr<IUnknown> factory;
-    kit::ThrowIfFailed(kit::ComServer({&scripted}).GetClassObject(scripted.id, IID_PPV_ARGS(factory.GetAddressOf())));
     kit::ThrowIfFailed(
-        CoRegisterClassObject(scripted.id, factory.Get(), CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &registration_));
+        kit::ComServer({&scripted}).GetClassObject(scripted.id, IID_PPV_ARGS(factory.GetAddressOf())));
+    kit::ThrowIfFailed(CoRegisterClassObject(scripted.id, factory.Get(), CLSCTX_INPROC_SERVER,
+                                             REGCLS_MULTIPLEUSE, &registration_));
 }
 
 ScriptedBrowser::~ScriptedBrowser() {

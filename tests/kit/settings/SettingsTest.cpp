@@ -15,8 +15,13 @@ void ExpectValuesSurvive(kit::SettingsSection& section) {
     section.WriteInt(L"Number", -4711);
     EXPECT_EQ(section.ReadInt(L"Number"), -4711);
 
-    const std::wstring texts[] = {L"a=b;c", L"\u6e29\u5ea6 \u03a9", L"  padded ",          L"\"quoted\"",
-                                  L"'a'",   std::wstring(254, L'x'), std::wstring(5000, L'y')};
+    const std::wstring texts[] = {L"a=b;c",
+                                  L"\u6e29\u5ea6 \u03a9",
+                                  L"  padded ",
+                                  L"\"quoted\"",
+                                  L"'a'",
+                                  std::wstring(254, L'x'),
+                                  std::wstring(5000, L'y')};
     for (const std::wstring& text : texts) {
         section.WriteText(L"Text", text);
         EXPECT_EQ(section.ReadText(L"Text"), text);
@@ -43,7 +48,9 @@ TEST(IniSection, KeepsValuesInAFileThatItCreatesOrFindsEmpty) {
 }
 
 TEST(IniSection, ReadsAndExtendsAnAnsiFile) {
-    const TempFile file(L"old.ini", "[Section]\r\nText=Gr\xF6\xDF" "e\r\n");
+    const TempFile file(L"old.ini",
+                        "[Section]\r\nText=Gr\xF6\xDF"
+                        "e\r\n");
     kit::IniSection section(file.Path(), L"Section");
     section.WriteInt(L"Number", 7);
     EXPECT_EQ(section.ReadText(L"Text"), L"Gr\u00f6\u00dfe");
