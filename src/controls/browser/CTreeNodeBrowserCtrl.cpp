@@ -103,7 +103,7 @@ STDMETHODIMP CTreeNodeBrowserCtrl::RefreshAll() {
 }
 
 STDMETHODIMP CTreeNodeBrowserCtrl::FilterDialog() {
-    return Call([this] { return adapter_.ShowFilterDialog(); });
+    return Call([this] { return Browser().Filters().ShowFilterDialog(); });
 }
 
 STDMETHODIMP CTreeNodeBrowserCtrl::get_Store(IUnknown** value) {
@@ -212,20 +212,20 @@ STDMETHODIMP CTreeNodeBrowserCtrl::put_UserSettings(BSTR value) {
 }
 
 STDMETHODIMP CTreeNodeBrowserCtrl::get_FilterFileName(BSTR* value) {
-    return Read(value, [this] { return adapter_.GetFilterFileName(); });
+    return Read(value, [this] { return Browser().Filters().GetFilterFileName(); });
 }
 
 STDMETHODIMP CTreeNodeBrowserCtrl::put_FilterFileName(BSTR value) {
     if (!value) return E_POINTER;
-    return Call([&] { adapter_.SetFilterFileName(kit::TextOf(value), true); });
+    return Call([&] { Browser().Filters().LoadFilterFile(kit::TextOf(value)); });
 }
 
 STDMETHODIMP CTreeNodeBrowserCtrl::get_FilterActive(long* value) {
-    return Read(value, [this] { return adapter_.IsFilterActive(); });
+    return Read(value, [this] { return Browser().Filters().IsFilterActive(); });
 }
 
 STDMETHODIMP CTreeNodeBrowserCtrl::put_FilterActive(long value) {
-    return Call([&] { adapter_.SetFilterActive(value != 0); });
+    return Call([&] { Browser().Filters().SetFilterActive(value != 0); });
 }
 
 STDMETHODIMP CTreeNodeBrowserCtrl::get_Font(IFontDisp** value) {

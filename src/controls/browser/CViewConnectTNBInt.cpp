@@ -57,26 +57,6 @@ void CViewConnectTNBInt::ShowMetaInfo(bool shown) {
     if (shown != browser_.IsMetaInfoShown()) browser_.ToggleMetaInfo();
 }
 
-std::wstring CViewConnectTNBInt::GetFilterFileName() const {
-    throw kit::ComError(E_NOTIMPL);
-}
-
-void CViewConnectTNBInt::SetFilterFileName(const std::wstring& /*name*/, bool /*load*/) {
-    throw kit::ComError(E_NOTIMPL);
-}
-
-bool CViewConnectTNBInt::IsFilterActive() const {
-    throw kit::ComError(E_NOTIMPL);
-}
-
-void CViewConnectTNBInt::SetFilterActive(bool /*active*/) {
-    throw kit::ComError(E_NOTIMPL);
-}
-
-HRESULT CViewConnectTNBInt::ShowFilterDialog() {
-    return E_NOTIMPL;
-}
-
 std::wstring CViewConnectTNBInt::GetUserSettings() const {
     throw kit::ComError(E_NOTIMPL);
 }

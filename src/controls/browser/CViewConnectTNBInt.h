@@ -31,13 +31,6 @@ public:
 
     void ShowMetaInfo(bool shown);
 
-    std::wstring GetFilterFileName() const;
-    // With `load`, the filters are read from that file and everything is refreshed.
-    void SetFilterFileName(const std::wstring& name, bool load);
-    bool IsFilterActive() const;
-    void SetFilterActive(bool active);
-    HRESULT ShowFilterDialog();
-
     std::wstring GetUserSettings() const;
     void SetUserSettings(const std::wstring& text);
 

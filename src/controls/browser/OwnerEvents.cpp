@@ -67,11 +67,11 @@ bool OwnerEvents::ShowFilterDialog(bool open, HWND parent) {
         .okText = kit::LoadText(open ? IDS_FILTER_FILE_LOAD_BUTTON : IDS_FILTER_FILE_SAVE_BUTTON),
         .filter = kit::LoadText(IDS_FILTER_FILE_TYPES),
         .defaultExtension = L"tsf",
-        .fileName = control_.adapter_.GetFilterFileName(),
+        .fileName = control_.Browser().Filters().GetFilterFileName(),
     };
     const auto choice = dialog.Show(parent);
     if (!choice || choice->path.empty()) return false;
-    control_.adapter_.SetFilterFileName(choice->path, false);
+    control_.Browser().Filters().SetFilterFileName(choice->path);
     return true;
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <GorqLib.h>
+
+#include <string>
+
+#include "ControlPane.h"
+#include "EventLog.h"
+#include "EventSink.h"
+
+namespace example {
+
+// The browser above the list of its events, and a status bar that counts what is selected and marked.
+class MainWindow {
+public:
+    MainWindow();
+    ~MainWindow();
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    void Open(const std::wstring& storeFile, const std::wstring& configurationFile);
+    void Show(int command) const;
+    void Dispatch(MSG& message) const;
+
+    HWND Window() const { return window_; }
+    long CountSelected() const;
+    long CountMarked() const;
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void CreateFrame();
+    void LayOut() const;
+    void OnBrowserEvent(const Event& event);
+    void ShowCounts() const;
+
+    HWND window_ = nullptr;
+    HWND status_ = nullptr;
+    EventLog log_;
+    ControlPane browserPane_;
+    ComPtr<IORQTreeNodeBrowser> browser_;
+    EventSink browserEvents_;
+};
+
+}  // namespace example
