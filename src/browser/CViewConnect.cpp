@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "browser/CUserSettingsManager.h"
 #include "browser/ResourceIds.h"
+#include "data/xml/UserSettings.h"
 #include "kit/ui/Module.h"
 #include "product/core/IStore.h"
 
@@ -145,11 +147,27 @@ Result CViewConnect::SetSelectType(const std::wstring& entityName) {
     return result;
 }
 
+std::wstring CViewConnect::GetUserSettings() {
+    if (!IsConnected()) return {};
+    CUserSettingsManager settings(*this);
+    return std::wstring(SaveUserSettings(settings));
+}
+
+HRESULT CViewConnect::SetUserSettings(const std::wstring& text) {
+    if (!IsConnected()) return S_FALSE;
+    CUserSettingsManager settings(*this);
+    return LoadUserSettings(text, settings);
+}
+
 // Trees
 
 void CViewConnect::SetTitle(const std::wstring& title) {
     dataBase_.SetName(String(title));
     trees_.SetCaption(title);
+}
+
+void CViewConnect::ShowMetaInfo(bool shown) {
+    if (shown != IsMetaInfoShown()) ToggleMetaInfo();
 }
 
 void CViewConnect::ShowTypeInfo(bool shown) {

@@ -68,6 +68,11 @@ public:
     std::wstring GetSelectType() const;
     Result SetSelectType(const std::wstring& entityName);
 
+    // The user-settings document. While the browser is not connected, it is empty and setting it gives
+    // S_FALSE; a text that is not well-formed gives E_FAIL.
+    std::wstring GetUserSettings();
+    HRESULT SetUserSettings(const std::wstring& text);
+
     // Trees
 
     std::wstring GetTitle() const { return std::wstring(dataBase_.GetName()); }
@@ -80,6 +85,7 @@ public:
     void SetMaxDataActive(bool active) { config_->SetMaxDataActive(active); }
     bool IsMetaInfoShown() const { return config_->IsMetaInfoShown(); }
     void ToggleMetaInfo() { model_.ToggleMetaInfo(); }
+    void ShowMetaInfo(bool shown);
     bool IsTypeInfoShown() const { return config_->GetTypeInfo().shown; }
     void ShowTypeInfo(bool shown);
     bool IsValueInfoShown() const { return config_->GetValueInfo().shown; }

@@ -39,7 +39,7 @@ STDMETHODIMP CBrowseTreeIntEx::get_ShowMetaInfo(long* value) {
 }
 
 STDMETHODIMP CBrowseTreeIntEx::put_ShowMetaInfo(long value) {
-    return Call([&] { Adapter().ShowMetaInfo(value != 0); });
+    return Call([&] { Browser().ShowMetaInfo(value != 0); });
 }
 
 STDMETHODIMP CBrowseTreeIntEx::get_RootName(BSTR* value) {
@@ -128,7 +128,7 @@ void CBrowseTreeIntEx::DoPropExchange(kit::PropertyExchange& exchange) {
     browser.SetMaxDataActive(maxDataActive);
     browser.ShowTypeInfo(typeInfo);
     browser.ShowValueInfo(valueInfo);
-    Adapter().ShowMetaInfo(metaInfo);
+    browser.ShowMetaInfo(metaInfo);
 }
 
 }  // namespace gorq

@@ -203,12 +203,12 @@ STDMETHODIMP CTreeNodeBrowserCtrl::put_MarkType(IUnknown* value) {
 }
 
 STDMETHODIMP CTreeNodeBrowserCtrl::get_UserSettings(BSTR* value) {
-    return Read(value, [this] { return adapter_.GetUserSettings(); });
+    return Read(value, [this] { return Browser().GetUserSettings(); });
 }
 
 STDMETHODIMP CTreeNodeBrowserCtrl::put_UserSettings(BSTR value) {
     if (!value) return E_POINTER;
-    return Call([&] { adapter_.SetUserSettings(kit::TextOf(value)); });
+    return Call([&] { Browser().SetUserSettings(kit::TextOf(value)); });
 }
 
 STDMETHODIMP CTreeNodeBrowserCtrl::get_FilterFileName(BSTR* value) {

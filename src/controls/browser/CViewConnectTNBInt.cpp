@@ -53,18 +53,6 @@ void CViewConnectTNBInt::SetMarkType(IUnknown* entity) {
     if (const auto name = TypeNameOf(entity)) browser_.SetMarkType(*name);
 }
 
-void CViewConnectTNBInt::ShowMetaInfo(bool shown) {
-    if (shown != browser_.IsMetaInfoShown()) browser_.ToggleMetaInfo();
-}
-
-std::wstring CViewConnectTNBInt::GetUserSettings() const {
-    throw kit::ComError(E_NOTIMPL);
-}
-
-void CViewConnectTNBInt::SetUserSettings(const std::wstring& /*text*/) {
-    throw kit::ComError(E_NOTIMPL);
-}
-
 kit::ComPtr<ITNBElement> CViewConnectTNBInt::CreateElement(const BrowserNode* node) const {
     if (!node) return nullptr;
     return kit::MakeCom<CElementIntEx>(core_, browser_.GetDataBase().GetSourceObject(node->instance));

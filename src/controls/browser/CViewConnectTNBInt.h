@@ -29,11 +29,6 @@ public:
     void SetSelectType(IUnknown* entity);
     void SetMarkType(IUnknown* entity);
 
-    void ShowMetaInfo(bool shown);
-
-    std::wstring GetUserSettings() const;
-    void SetUserSettings(const std::wstring& text);
-
     // The automation object for a node's instance; null for no node.
     kit::ComPtr<ITNBElement> CreateElement(const BrowserNode* node) const;
 
