@@ -51,8 +51,9 @@ const Benchmark kDataCache("data cache", [](Report& report) {
                  Median([&] { return Time([&] { const auto tree = nlohmann::json::parse(text); }); }), 2);
     report.Ratio("blocks and ids, 100,000 / 10,000 instances", BlocksAndLookUps(many), BlocksAndLookUps(few),
                  2);
+    // Linear is 10, and more once the store outgrows the processor's caches; quadratic is 100.
     report.Ratio("filtered paging, 100,000 / 10,000 instances", FilteredPaging(many), FilteredPaging(few),
-                 30);
+                 50);
 });
 
 }  // namespace

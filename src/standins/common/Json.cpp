@@ -88,6 +88,8 @@ private:
 JsonDocument::JsonDocument(std::string_view text) {
     // Unescaping never lengthens a text, so this buffer never moves and views into it stay valid.
     texts_.reserve(text.size());
+    constexpr std::size_t kFewBytesPerValue = 10;
+    values_.reserve(text.size() / kFewBytesPerValue);
     JsonBuilder builder(values_, texts_);
     if (!nlohmann::json::sax_parse(text, &builder)) throw JsonError("not JSON");
 }
