@@ -43,7 +43,6 @@ public:
 
     bool DoesAttributeExist(const String& name) const { return FindAttribute(name) != nullptr; }
     ValueTypeDa GetAttributeDataType(const String& name) const { return Field(name, &ToAttributeDa::type); }
-    int GetAttributeAggrType(const String& name) const { return Field(name, &ToAttributeDa::rank); }
     String GetBaseAttrOfInverse(const String& name) const { return Field(name, &ToAttributeDa::inverse); }
     std::vector<ToEntityDa*> GetAttRefSelects(const String& name) const {
         return Field(name, &ToAttributeDa::targets);
