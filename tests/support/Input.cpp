@@ -5,12 +5,45 @@
 #include <vector>
 
 #include "kit/ui/Geometry.h"
+#include "kit/ui/Handles.h"
 
 namespace gorq::test {
 namespace {
 
 void Queue(std::vector<INPUT> inputs) {
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+INPUT KeyEvent(WORD key, DWORD flags) {
+    const bool extended = (key >= VK_PRIOR && key <= VK_DOWN) || key == VK_INSERT || key == VK_DELETE ||
+                          key == VK_APPS || key == VK_DIVIDE;
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = flags | (extended ? KEYEVENTF_EXTENDEDKEY : 0);
+    return input;
+}
+
+std::vector<WORD> heldKeys;
+
+// When the pointer or the focus enters a window, the display reports the keys that are physically down, and
+// Wine takes back the ones that we hold. This waits for such reports and presses the keys again.
+void PressHeldKeys() {
+    if (heldKeys.empty()) return;
+    constexpr int kRoundTrips = 3;
+    const kit::ClientDc screen(nullptr);
+    for (int trip = 0; trip < kRoundTrips; ++trip) GetPixel(screen.Get(), 0, 0);
+    for (const WORD key : heldKeys) {
+        if (GetAsyncKeyState(key) >= 0) Queue({KeyEvent(key, 0)});
+    }
+}
+
+void PlaceMouse(POINT point) {
+    POINT cursor = {};
+    if (GetCursorPos(&cursor) && cursor.x == point.x && cursor.y == point.y) return;
+    SetCursorPos(point.x, point.y);
+    PressHeldKeys();
 }
 
 // Double clicks are recognised by the events' time stamps. Giving each gesture one stamp, well after the
@@ -28,7 +61,7 @@ LONG Normalized(LONG pixel, int metric) {
 
 // Every event carries its position, so that a late report from the display cannot misplace it.
 void QueueMouse(POINT point, std::initializer_list<DWORD> actions, DWORD data = 0) {
-    SetCursorPos(point.x, point.y);
+    PlaceMouse(point);
     INPUT input = {};
     input.type = INPUT_MOUSE;
     input.mi.dx = Normalized(point.x, SM_CXSCREEN);
@@ -41,17 +74,6 @@ void QueueMouse(POINT point, std::initializer_list<DWORD> actions, DWORD data = 
         inputs.push_back(input);
     }
     Queue(inputs);
-}
-
-INPUT KeyEvent(WORD key, DWORD flags) {
-    const bool extended = (key >= VK_PRIOR && key <= VK_DOWN) || key == VK_INSERT || key == VK_DELETE ||
-                          key == VK_APPS || key == VK_DIVIDE;
-    INPUT input = {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
-    input.ki.dwFlags = flags | (extended ? KEYEVENTF_EXTENDEDKEY : 0);
-    return input;
 }
 
 INPUT CharacterEvent(wchar_t character, DWORD flags) {
@@ -67,10 +89,12 @@ class HeldKeys {
 public:
     explicit HeldKeys(Modifiers keys) : keys_(keys) {
         PumpMessages();
-        for (const WORD key : keys_) Queue({KeyEvent(key, 0)});
+        heldKeys = keys_;
+        PressHeldKeys();
     }
     ~HeldKeys() {
         PumpMessages();
+        heldKeys.clear();
         for (const WORD key : keys_) Queue({KeyEvent(key, KEYEVENTF_KEYUP)});
         PumpMessages();
     }
@@ -83,6 +107,7 @@ private:
 
 // Press and release are queued together: a control may wait for the release in a loop of its own.
 void Gesture(POINT point, std::initializer_list<DWORD> actions, Modifiers modifiers = {}, DWORD data = 0) {
+    PlaceMouse(point);
     const HeldKeys held(modifiers);
     QueueMouse(point, actions, data);
 }
@@ -132,6 +157,7 @@ void TurnWheel(POINT point, int notches) {
 }
 
 void Drag(POINT from, POINT to, Modifiers modifiers, const std::function<void()>& beforeRelease) {
+    PlaceMouse(from);
     const HeldKeys held(modifiers);
     const auto step = [](POINT point, DWORD action) {
         return [=] {

@@ -31,7 +31,7 @@ void TreeList::OnDestroy() {
 }
 
 void TreeList::OnSize(int /*width*/, int /*height*/) {
-    if (itemToReveal_ != kNoItem) Synchronize();
+    if (waitingForRoom_) Synchronize();
     Invalidate();
 }
 
@@ -103,31 +103,31 @@ void TreeList::EndUpdate() {
 }
 
 void TreeList::RememberTopItem() {
-    if (!Handle() || updateDepth_ > 0) return;
+    if (updateDepth_ > 0 || !HasRoom()) return;
     const TreeItem* top = items_.AtRow(TopRow());
     topItem_ = top ? top->key : kNoItem;
 }
 
+bool TreeList::HasRoom() const {
+    const RECT client = ClientRect();
+    return !IsRectEmpty(&client);
+}
+
 void TreeList::Synchronize() {
-    if (!Handle() || updateDepth_ > 0) return;
-    // Scroll bars that come or go resize the window, which must not start this again.
-    const ItemKey reveal = std::exchange(itemToReveal_, kNoItem);
+    if (updateDepth_ > 0) return;
+    waitingForRoom_ = !HasRoom();
+    if (waitingForRoom_) return;
+
     const int count = items_.RowCount();
-    const int keptRow = items_.RowOf(std::exchange(topItem_, kNoItem));
+    const int keptRow = items_.RowOf(topItem_);
     const int top = std::max(0, std::min(keptRow >= 0 ? keptRow : TopRow(), count - RowsPerPage()));
     if (Send(LVM_GETITEMCOUNT) != count) {
         // A list view that is scrolled beyond its new end would go on showing nothing.
         if (top < TopRow()) ScrollToRow(top);
         Send(LVM_SETITEMCOUNT, static_cast<WPARAM>(count), LVSICF_NOSCROLL | LVSICF_NOINVALIDATEALL);
     }
-    ScrollToRow(top);
-
-    const int row = items_.RowOf(reveal);
-    if (row >= 0 && CellRect(TopRow(), 0).bottom > ClientRect().bottom) {
-        itemToReveal_ = reveal;
-    } else if (row >= 0) {
-        ScrollToRow(std::clamp(TopRow(), row - RowsPerPage() + 1, row));
-    }
+    const int row = items_.RowOf(std::exchange(itemToReveal_, kNoItem));
+    ScrollToRow(row < 0 ? top : std::clamp(top, row - RowsPerPage() + 1, row));
     Redraw();
 }
 

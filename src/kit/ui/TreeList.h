@@ -118,6 +118,7 @@ private:
     class Canvas;
 
     // TreeList.cpp: keeping the list view in step
+    bool HasRoom() const;
     void Synchronize();
     void RememberTopItem();
     void ScrollToRow(int row);
@@ -145,8 +146,9 @@ private:
     ItemKey dropHighlight_ = kNoItem;
 
     int updateDepth_ = 0;
+    bool waitingForRoom_ = false;  // A list view without a client area cannot be scrolled.
     ItemKey topItem_ = kNoItem;       // Stays at the top of the window across an update.
-    ItemKey itemToReveal_ = kNoItem;  // Comes into view after the update, or once there is room.
+    ItemKey itemToReveal_ = kNoItem;  // Comes into view after the update.
 
     TreeListInput input_{*this};
     ItemTip tip_{*this};
