@@ -44,6 +44,10 @@ start_wine() {
     wineserver -p
     # Starts Wine's services now; otherwise they inherit, and hold open, the first program's output.
     wineboot >"$LOGS/wineboot.log" 2>&1 || fail "Starting Wine failed; see $LOGS/wineboot.log"
+    # Our own display has no window manager, and Wine would wait two seconds for one whenever a window closes.
+    local managed=Y
+    [[ -z $display_pid ]] || managed=N
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d $managed /f >>"$LOGS/wineboot.log" 2>&1
 }
 
 # Prints the name that a file has for Windows programs.

@@ -146,7 +146,7 @@ private:
     ItemKey dropHighlight_ = kNoItem;
 
     int updateDepth_ = 0;
-    bool waitingForRoom_ = false;  // A list view without a client area cannot be scrolled.
+    bool waitingForRoom_ = false;     // A list view without a client area cannot be scrolled.
     ItemKey topItem_ = kNoItem;       // Stays at the top of the window across an update.
     ItemKey itemToReveal_ = kNoItem;  // Comes into view after the update.
 

@@ -1,6 +1,6 @@
-#include "kit/ui/TreeItems.h"
-
 #include <gmock/gmock.h>
+
+#include "kit/ui/TreeItems.h"
 
 namespace kit {
 namespace {
@@ -52,10 +52,8 @@ TEST(TreeItems, RemovingTakesDescendantsAndMovesTheCaret) {
         ItemKey caret;
         Keys rows;
     } cases[] = {
-        {{12}, 13, {1, 11, 13, 2}},
-        {{121, 12, 13, 13, 404}, 11, {1, 11, 2}},
-        {{121}, 12, {1, 11, 12, 13, 2}},
-        {{11}, 121, {1, 12, 121, 13, 2}},
+        {{12}, 13, {1, 11, 13, 2}},      {{121, 12, 13, 13, 404}, 11, {1, 11, 2}},
+        {{121}, 12, {1, 11, 12, 13, 2}}, {{11}, 121, {1, 12, 121, 13, 2}},
         {{1, 121, 2}, kNoItem, {}},
     };
     for (const auto& test : cases) {

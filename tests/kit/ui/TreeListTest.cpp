@@ -1,5 +1,3 @@
-#include "kit/ui/TreeList.h"
-
 #include <map>
 
 #include <gmock/gmock.h>
@@ -7,6 +5,7 @@
 #include "browser/ResourceIds.h"
 #include "kit/ui/Geometry.h"
 #include "kit/ui/ImageList.h"
+#include "kit/ui/TreeList.h"
 #include "support/Input.h"
 #include "support/Screenshot.h"
 #include "support/TestWindow.h"

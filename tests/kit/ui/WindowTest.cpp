@@ -1,4 +1,4 @@
-#include "kit/ui/Window.h"
+#include <windows.h>
 
 #include <commctrl.h>
 #include <unknwn.h>
@@ -13,6 +13,7 @@
 #include "kit/ui/Geometry.h"
 #include "kit/ui/KeyState.h"
 #include "kit/ui/Splitter.h"
+#include "kit/ui/Window.h"
 #include "support/Input.h"
 #include "support/Modal.h"
 #include "support/TestWindow.h"
@@ -153,7 +154,7 @@ TEST(Dialog, EndsWhenItsOwnerGoesTheProgramQuitsOrItsSetUpThrows) {
     dialog.failing = true;
     EXPECT_THROW(dialog.DoModal(top.Handle()), std::runtime_error);
     EXPECT_EQ(dialog.Handle(), nullptr);
-    EXPECT_EQ(Dialog(1).DoModal(top.Handle()), Dialog::kFailed);
+    EXPECT_EQ(Dialog(0xFFFF).DoModal(top.Handle()), Dialog::kFailed);
 
     dialog.failing = false;
     PostQuitMessage(5);
