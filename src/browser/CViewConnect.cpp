@@ -21,6 +21,7 @@ CViewConnect::CViewConnect(std::unique_ptr<ITNBConfig> config)
       filters_(model_, *this),
       trees_(model_, *this),
       lists_(model_, *this),
+      transfers_(model_),
       accelerators_(LoadAcceleratorsW(kit::ModuleHandle(), MAKEINTRESOURCEW(IDR_BROWSER_ACCELERATORS))) {
     config_->SetDataBase(dataBase_);
     model_.SetViews(trees_, lists_);
@@ -68,12 +69,30 @@ void CViewConnect::SetFont(HFONT font) {
 }
 
 bool CViewConnect::OnCreate() {
-    return trees_.Create({.parent = Handle(), .exStyle = WS_EX_CONTROLPARENT}) &&
-           lists_.CreateListPane(Handle());
+    if (!trees_.Create({.parent = Handle(), .exStyle = WS_EX_CONTROLPARENT})) return false;
+    for (const Component tree : kTrees) transfers_.RegisterDropTarget(trees_.Tree(tree));
+    return lists_.CreateListPane(Handle());
+}
+
+void CViewConnect::OnDestroy() {
+    transfers_.RevokeDropTargets();
 }
 
 void CViewConnect::OnSetFocus() {
     if (IsConnected()) trees_.Focus();
+}
+
+bool CViewConnect::OnCommand(UINT id, UINT /*code*/, HWND /*control*/) {
+    switch (id) {
+        case ID_BROWSER_COPY:
+            transfers_.OnEditCopy();
+            return true;
+        case ID_BROWSER_PASTE:
+            transfers_.OnEditPaste();
+            return true;
+        default:
+            return false;
+    }
 }
 
 void CViewConnect::ApplyLayout() {

@@ -13,6 +13,7 @@
 #include "browser/lists/IListHost.h"
 #include "browser/model/BrowserModel.h"
 #include "browser/model/ViewState.h"
+#include "browser/transfer/TransferController.h"
 #include "browser/tree/CTreeController.h"
 #include "browser/tree/ITreeHost.h"
 #include "data/Result.h"
@@ -127,7 +128,9 @@ public:
 
 private:
     bool OnCreate() override;
+    void OnDestroy() override;
     void OnSetFocus() override;
+    bool OnCommand(UINT id, UINT code, HWND control) override;
 
     void ShowProperties(NodeId node) override { lists_.ShowProperties(node); }
     void ShowFilterDialog() override { filters_.ShowFilterDialog(); }
@@ -138,7 +141,9 @@ private:
     DialogImages GetDialogImages() const override { return {nodeImages_.Handle(), stateImages_.Handle()}; }
     void RefreshCaption() override { trees_.RefreshCaption(); }
     void ShowSearchResults() override { lists_.ShowSearchResults(); }
-    void StartDragDrop(HIMAGELIST /*dragImage*/, Component /*component*/) override {}
+    void StartDragDrop(HIMAGELIST image, Component component) override {
+        transfers_.StartDragDrop(image, component);
+    }
 
     void ResetViews();
     void BuildRoot();
@@ -155,6 +160,7 @@ private:
     FilterController filters_;
     CTreeController trees_;
     CListController lists_;
+    TransferController transfers_;
 
     HACCEL accelerators_;  // A resource, which goes with the module.
     HWND mainWindow_ = nullptr;

@@ -39,6 +39,11 @@ void OwnerGate::NotifyMenuPointSelected(NodeId node, CMenuPointCore& point, Comp
     if (owner_) owner_->NotifyMenuPointSelected(Gate(node), point, component);
 }
 
+void OwnerGate::NotifyDrag(CTransportDataCollCore& formats, DWORD keyState, DWORD& effect,
+                           Component component) const {
+    if (owner_) owner_->NotifyDrag(formats, keyState, effect, component);
+}
+
 DWORD OwnerGate::NotifyDragOver(IDataObject* data, NodeId node, DWORD keyState, Component component) const {
     DWORD effect = DROPEFFECT_NONE;
     bool openBranch = false;
@@ -50,6 +55,10 @@ DWORD OwnerGate::NotifyDrop(IDataObject* data, NodeId node, DWORD keyState, Comp
     DWORD effect = DROPEFFECT_NONE;
     if (owner_) owner_->NotifyDrop(data, Gate(node), keyState, effect, component);
     return effect;
+}
+
+void OwnerGate::NotifyCopy(CTransportDataCollCore& formats, Component component) const {
+    if (owner_) owner_->NotifyCopy(formats, component);
 }
 
 void OwnerGate::NotifyPaste(IDataObject* data, NodeId node, Component component) const {

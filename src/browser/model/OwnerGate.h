@@ -33,9 +33,12 @@ public:
     // Whether the menu is to be shown.
     bool NotifyContextMenu(NodeId node, CMenuPointsCore& points, Component component) const;
     void NotifyMenuPointSelected(NodeId node, CMenuPointCore& point, Component component) const;
+    void NotifyDrag(CTransportDataCollCore& formats, DWORD keyState, DWORD& effect,
+                    Component component) const;
     // These two give the drop effect that the owner chose, by default none.
     DWORD NotifyDragOver(IDataObject* data, NodeId node, DWORD keyState, Component component) const;
     DWORD NotifyDrop(IDataObject* data, NodeId node, DWORD keyState, Component component) const;
+    void NotifyCopy(CTransportDataCollCore& formats, Component component) const;
     void NotifyPaste(IDataObject* data, NodeId node, Component component) const;
 
 private:
