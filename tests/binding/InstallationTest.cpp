@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include "support/Program.h"
 #include "support/TempFile.h"
 
 namespace gorq::test {
@@ -18,29 +19,12 @@ using testing::ElementsAre;
 
 class Installation : public testing::Test {
 protected:
-    static std::filesystem::path OwnFolder() {
-        wchar_t program[MAX_PATH];
-        GetModuleFileNameW(nullptr, program, MAX_PATH);
-        return std::filesystem::path(program).parent_path();
-    }
-
     // The host's answers to the commands of host/Main.cpp, given once it has loaded gorq.dll.
-    std::vector<std::string> Run(const std::vector<std::wstring>& commands) const {
+    std::vector<std::string> Run(std::vector<std::wstring> commands) const {
         const std::wstring host = answers_.Folder() + L"host.exe";
         std::filesystem::copy_file(bin_ + L"\\distant_host.exe", host);
-        std::wstring line = L"host \"load=" + bin_ + L"\\gorq.dll\"";
-        for (const std::wstring& command : commands) line += L" \"" + command + L'"';
-
-        STARTUPINFOW startup{.cb = sizeof startup};
-        PROCESS_INFORMATION process{};
-        EXPECT_TRUE(CreateProcessW(host.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                   answers_.Folder().c_str(), &startup, &process));
-        WaitForSingleObject(process.hProcess, INFINITE);
-        DWORD exitCode = 1;
-        GetExitCodeProcess(process.hProcess, &exitCode);
-        EXPECT_EQ(exitCode, 0u);
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
+        commands.insert(commands.begin(), L"load=" + bin_ + L"\\gorq.dll");
+        EXPECT_EQ(RunProgram(host, commands, answers_.Folder()), 0u);
 
         std::vector<std::string> lines;
         std::istringstream text(answers_.Read());
@@ -48,7 +32,7 @@ protected:
         return lines;
     }
 
-    const std::wstring bin_ = OwnFolder();
+    const std::wstring bin_ = ProgramFolder();
     const std::wstring binDir_ = L"binDir=" + bin_;
     const std::wstring icuDir_ = L"icuDir=" + bin_;
     const TempFile answers_{L"answers.txt"};

@@ -5,10 +5,10 @@
 #include <wrl/client.h>
 
 #include <filesystem>
-#include <iterator>
 
 #include "kit/ui/Geometry.h"
 #include "kit/ui/Handles.h"
+#include "support/Program.h"
 
 namespace gorq::test {
 namespace {
@@ -51,9 +51,7 @@ bool WritePng(HBITMAP bitmap, const std::filesystem::path& file) {
 }
 
 std::filesystem::path ScreenshotFolder() {
-    wchar_t program[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, program, static_cast<DWORD>(std::size(program)));
-    std::filesystem::path folder = std::filesystem::path(program).parent_path() / L"screenshots";
+    std::filesystem::path folder = ProgramFolder() / L"screenshots";
     std::filesystem::create_directories(folder);
     return folder;
 }
