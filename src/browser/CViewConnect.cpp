@@ -109,7 +109,7 @@ Result CViewConnect::OpenStore(hv::orq::IStore* store, const std::wstring& confi
     config_->Release();
     dataBase_.Open(store);
     const Result result = LoadConfiguration(configFile, true);
-    return result == Result::Ok && !dataBase_.GetStructure() ? Result::NoStructure : result;
+    return dataBase_.GetStructure() || configFile.empty() ? result : Result::NoStructure;
 }
 
 Result CViewConnect::LoadConfiguration(const std::wstring& fileName, bool connect) {

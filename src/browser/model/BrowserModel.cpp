@@ -5,7 +5,6 @@
 #include "browser/model/Refresh.h"
 #include "data/access/CDataBaseIF.h"
 #include "data/config/ITNBConfig.h"
-#include "kit/ui/WaitCursor.h"
 
 namespace gorq {
 namespace {
@@ -78,7 +77,6 @@ std::size_t BrowserModel::CountNodes() const {
 }
 
 Result BrowserModel::LoadChildren(NodeId node) {
-    const kit::WaitCursor wait;
     if (const BrowserNode* parent = FindNode(node); parent && !HasChildItems(*parent))
         core_->ReportBlocks({&node, 1});
 
@@ -91,7 +89,6 @@ Result BrowserModel::LoadChildren(NodeId node) {
 void BrowserModel::LoadMore(NodeId more) {
     const BrowserNode* node = FindNode(more);
     if (!node || !node->IsMore()) return;
-    const kit::WaitCursor wait;
     core_->ReportBlock(*node->parent, core_->sources.OfMoreNode(*node), std::max(node->index, 1));
     if (BrowserNode* still = core_->nodes.Find(more)) core_->Change([&] { core_->builder.LoadMore(*still); });
 }

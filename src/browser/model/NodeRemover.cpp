@@ -4,6 +4,7 @@
 #include "browser/model/NodeStore.h"
 #include "browser/model/Selection.h"
 #include "browser/model/ViewUpdates.h"
+#include "data/access/CDataBaseIF.h"
 
 namespace gorq {
 namespace {
@@ -34,9 +35,9 @@ void NodeRemover::DropUnshownNodes() {
     }
 }
 
-void NodeRemover::DropVanished(const std::function<bool(const Quellbase::ToInstDa*)>& exists) {
+void NodeRemover::DropVanished(const CDataBaseIF& dataBase) {
     const auto hasVanished = [&](const BrowserNode& node) {
-        return node.IsInstance() && !exists(node.instance);
+        return node.IsInstance() && !dataBase.InstanceExists(node.instance);
     };
 
     std::vector<BrowserNode*> pending{nodes_.Root()};

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <span>
 
 #include "browser/model/BrowserNode.h"
 
 namespace gorq {
 
+class CDataBaseIF;
 class Marking;
 class NodeStore;
 class Selection;
@@ -25,7 +25,7 @@ public:
     // Deletes the loose nodes that are no longer needed.
     void DropUnshownNodes();
     // Deletes the nodes of instances that no longer exist, whatever they were needed for.
-    void DropVanished(const std::function<bool(const Quellbase::ToInstDa*)>& exists);
+    void DropVanished(const CDataBaseIF& dataBase);
     // Unmarks and deselects the instances that were in the trees and no longer are.
     void ForgetDropped();
 

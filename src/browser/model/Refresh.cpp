@@ -16,9 +16,10 @@ struct LoadedNodes {
     std::vector<NodeId> collapsed;
 };
 
-LoadedNodes FindLoadedNodes(const BrowserNode& branch, const ITreeViews& trees) {
+LoadedNodes FindLoadedNodes(const BrowserNode* branch, const ITreeViews& trees) {
     LoadedNodes loaded;
-    std::vector<const BrowserNode*> pending{&branch};
+    std::vector<const BrowserNode*> pending;
+    if (branch) pending.push_back(branch);
     while (!pending.empty()) {
         const BrowserNode& node = *pending.back();
         pending.pop_back();
@@ -63,20 +64,17 @@ std::vector<NodeId> FindUnloadedGroups(NodeStore& nodes) {
 void RefreshBranch(ModelCore& core, NodeId branch, KeepNodes keep) {
     const kit::WaitCursor wait;
     ITreeViews& trees = core.views.Trees();
-    trees.SaveTreeState();
-    const std::array current{trees.GetSelectedNodeData(kTrees[0]), trees.GetSelectedNodeData(kTrees[1])};
-    const LoadedNodes loaded = FindLoadedNodes(*core.nodes.Find(branch), trees);
     const NodeId root = core.nodes.Root()->id;
-
-    core.dataBase.Refresh();
-    core.Change([&] {
-        core.remover.DropVanished(
-            [&](const Quellbase::ToInstDa* instance) { return core.dataBase.InstanceExists(instance); });
-    });
-    core.ReportBlocks(loaded.expanded);
+    core.ReportBlocks(FindLoadedNodes(core.nodes.Find(branch), trees).expanded);
     if (!core.nodes.Find(root)) return;
 
+    trees.SaveTreeState();
+    const std::array current{trees.GetSelectedNodeData(kTrees[0]), trees.GetSelectedNodeData(kTrees[1])};
+    const LoadedNodes loaded = FindLoadedNodes(core.nodes.Find(branch), trees);
+    // One change, or a parent would count as marked between losing its unmarked children and getting new ones.
     core.Change([&] {
+        core.dataBase.Refresh();
+        core.remover.DropVanished(core.dataBase);
         Reload(core, loaded, keep);
         core.views.RebuildTrees();
     });

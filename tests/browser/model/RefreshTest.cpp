@@ -1,0 +1,82 @@
+#include "CheckedBrowser.h"
+
+namespace gorq::test {
+namespace {
+
+// "Idle" has become "Zero load", "Full load" is gone, and there is a new run "Hot".
+const std::string kChangedStore = LabStoreJson(R"(
+    "Project": [{"id": 1, "name": "Start-up", "runs": ["Run:7", "Run:11"]},
+                {"id": 2, "name": "Endurance", "runs": ["Run:10"]}],
+    "Run": [{"id": 7, "name": "Zero load", "project": "Project:1"}, {"id": 11, "name": "Hot", "project": "Project:1"},
+            {"id": 10, "name": "Night", "project": "Project:2"}])");
+
+TEST(Refresh, KeepsWhatIsStillThereAndDropsWhatHasVanishedEvenIfMarked) {
+    for (const auto& browseOptions : {std::vector<std::string>{}, kWithMetaNodes}) {
+        CheckedBrowser browser({.browseOptions = browseOptions});
+        browser.Search(L"ColdRun");
+        browser.Mark(L"Start-up/Idle");
+        browser.Mark(L"Start-up/Full load");
+        browser.Select({L"Start-up/Idle", L"Start-up/Full load"});
+        const NodeId idle = browser.Reach(L"Start-up/Idle");
+        browser->Trees().SelectNode(idle, Component::LowerTree);
+
+        browser.Store().File().Write(kChangedStore);
+        EXPECT_EQ(browser->RefreshNode(NodeId::None), Result::Ok);
+        EXPECT_EQ(browser.Rows(), (Texts{L"Endurance", L"Start-up", L" Hot", L" Zero load [x] *"}));
+        EXPECT_EQ(browser->Trees().GetSelectedNodeData(Component::LowerTree), idle);
+        EXPECT_EQ(browser.ListNodes(Component::AttributeList), std::vector{idle});
+        EXPECT_EQ(browser.ListLabels(Component::SearchList), Texts{});
+    }
+}
+
+TEST(Refresh, OfOneBranchReadsOnlyThatButLeavesNoVanishedInstanceAnywhere) {
+    CheckedBrowser browser;
+    browser.Expand(L"Start-up");
+    const NodeId gone = browser.Reach(L"Start-up/Frost");
+    const NodeId branch = browser.Expand(L"Endurance");
+    browser.Owner().Take();
+
+    browser.Store().File().Write(kChangedStore);
+    browser->RefreshNode(branch);
+    EXPECT_EQ(browser.Owner().Take({L"Read"}), Texts{L"Read Endurance runs 1 100"});
+    EXPECT_EQ(browser.Rows(), (Texts{L"Endurance", L" Night", L"Start-up", L" Idle"}));
+    EXPECT_EQ(browser->RefreshNode(gone), Result::NodeNotInBrowser);
+}
+
+TEST(Refresh, KeepsMarksAndSelectionOfShutBranchesAndLaterBlocks) {
+    CheckedBrowser browser({.maxData = 2});
+    browser.Select({L"Endurance/Night"});
+    browser.Collapse(L"Endurance");
+    browser.Model().LoadMore(browser.Reach(L"Start-up/Continue..."));
+    browser.Mark(L"Start-up/Frost");
+    const std::vector<NodeId> rows = browser.ListNodes(Component::AttributeList);
+
+    browser->RefreshNode(NodeId::None);
+    EXPECT_TRUE(browser.Node(L"Endurance").children.empty());
+    browser.Select({L"Start-up/Idle"});
+    EXPECT_EQ(browser.Selected(), (Texts{L"Night", L"Idle"}));
+    EXPECT_EQ(browser.Marked(), Texts{L"Frost"});
+
+    browser.Model().LoadMore(browser.Reach(L"Start-up/Continue..."));
+    EXPECT_EQ((std::vector{browser.Reach(L"Endurance/Night"), browser.Reach(L"Start-up/Frost")}), rows);
+}
+
+TEST(Refresh, OnlyTheOneAfterAFilterSwitchUnmarksWhatIsHidden) {
+    CheckedBrowser browser({.levels = {"Run"}});
+    browser.Mark(L"Idle");
+    browser.Mark(L"Full load");
+    browser.Select({L"Idle"});
+    browser.Search(L"ColdRun");
+    browser.Model().SetMarkState(browser.Hit(L"Frost"), MarkState::Marked);
+    browser.FilterRuns(1000);
+
+    browser->RefreshNode(NodeId::None);
+    EXPECT_EQ(browser.Rows(), Texts{L"Full load [x]"});
+    EXPECT_EQ(browser.Marked(), (Texts{L"Idle", L"Full load", L"Frost"}));
+    browser.Model().RefreshNode(NodeId::None, KeepNodes::No);
+    EXPECT_EQ(browser.Marked(), (Texts{L"Full load", L"Frost"}));
+    EXPECT_EQ(browser.Selected(), Texts{});
+}
+
+}  // namespace
+}  // namespace gorq::test
