@@ -12,7 +12,9 @@ constexpr int kRunsPerProject = 3;
 
 // Opens that many projects in both trees from a text and writes the text again, painting included.
 double SaveAndRestore(int branches, const char* storeType) {
-    test::TestBrowser browser(test::ConfigurationOptions{}, test::Replaced(test::BigStoreJson(branches * kRunsPerProject, branches), "ATF", storeType));
+    test::TestBrowser browser(
+        test::ConfigurationOptions{},
+        test::Replaced(test::BigStoreJson(branches * kRunsPerProject, branches), "ATF", storeType));
     const auto open = [&] {
         browser.Open();
         browser->SetMaxDataActive(false);
@@ -38,8 +40,10 @@ double SaveAndRestore(int branches, const char* storeType) {
 
 const Benchmark kViewState("view state", [](Report& report) {
     constexpr double kLimit = 15;
-    report.Ratio("5,000 open branches to 500, keyed by id", SaveAndRestore(5000, "ATF"), SaveAndRestore(500, "ATF"), kLimit);
-    report.Ratio("5,000 open branches to 500, keyed by name", SaveAndRestore(5000, "TDM"), SaveAndRestore(500, "TDM"), kLimit);
+    report.Ratio("5,000 open branches to 500, keyed by id", SaveAndRestore(5000, "ATF"),
+                 SaveAndRestore(500, "ATF"), kLimit);
+    report.Ratio("5,000 open branches to 500, keyed by name", SaveAndRestore(5000, "TDM"),
+                 SaveAndRestore(500, "TDM"), kLimit);
 });
 
 }  // namespace

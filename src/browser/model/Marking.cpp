@@ -8,8 +8,8 @@
 namespace gorq {
 namespace {
 
-// Objects that are each other's ancestors could pass a change round for ever. Elsewhere an object settles
-// after two or three.
+// Objects that are each other's ancestors could pass "marked" and "unmarked" round for ever. They end up
+// partly marked instead. Elsewhere an object settles after two or three changes.
 constexpr int kMaxChangesOfOneParent = 8;
 
 MarkState ComputeMarkState(const BrowserObject& object) {
@@ -70,9 +70,10 @@ void Marking::PropagateMarkUp() {
             const BrowserNode* parent = nodes_.Find(id);
             if (!parent) continue;
             BrowserObject& object = *parent->object;
-            const MarkState state = ComputeMarkState(object);
-            if (state != object.markState && ++changes[&object] <= kMaxChangesOfOneParent)
-                ApplyMarkState(object, state);
+            MarkState state = ComputeMarkState(object);
+            if (state != object.markState && ++changes[&object] > kMaxChangesOfOneParent)
+                state = MarkState::Partly;
+            if (state != object.markState) ApplyMarkState(object, state);
         }
     }
 }

@@ -71,7 +71,8 @@ void RefreshBranch(ModelCore& core, NodeId branch, KeepNodes keep) {
     trees.SaveTreeState();
     const std::array current{trees.GetSelectedNodeData(kTrees[0]), trees.GetSelectedNodeData(kTrees[1])};
     const LoadedNodes loaded = FindLoadedNodes(core.nodes.Find(branch), trees);
-    // One change, or a parent would count as marked between losing its unmarked children and getting new ones.
+    // One change, or a parent would count as marked between losing its unmarked children and getting new
+    // ones.
     core.Change([&] {
         core.dataBase.Refresh();
         core.remover.DropVanished(core.dataBase);

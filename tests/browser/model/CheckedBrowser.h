@@ -24,7 +24,9 @@ public:
         for (const std::wstring_view path : paths) nodes.push_back(Reach(path));
         Model().SetSelection(nodes);
     }
-    void Collapse(std::wstring_view path) { Browser().Trees().Tree(Component::UpperTree).Toggle(ToItem(Expand(path))); }
+    void Collapse(std::wstring_view path) {
+        Browser().Trees().Tree(Component::UpperTree).Toggle(ToItem(Expand(path)));
+    }
     NodeId Hit(std::wstring_view name) {
         for (const NodeId id : ListNodes(Component::SearchList)) {
             if (Model().FindNode(id)->name == name) return id;
@@ -34,7 +36,8 @@ public:
     // Lets only the runs pass that are faster than that.
     void FilterRuns(int speed) {
         Quellbase::ToFilterDa filter;
-        filter.AddCriterion({L"speed", Quellbase::OperatorDa::Greater, Quellbase::ToValueDa(std::int64_t{speed})});
+        filter.AddCriterion(
+            {L"speed", Quellbase::OperatorDa::Greater, Quellbase::ToValueDa(std::int64_t{speed})});
         Store().Entity(L"Run").SetFilter(filter);
     }
 };
@@ -56,9 +59,16 @@ inline std::string PartsStoreJson(const std::vector<std::vector<int>>& uses) {
 }
 
 // All parts below the root, and below each part, to any depth, those that it uses.
-inline std::string PartsConfigurationJson(const std::vector<std::string>& browseOptions = {}, int maxData = 100) {
-    const std::string json = ConfigurationJson({.levels = {"Part", "uses"}, .browseOptions = browseOptions, .selectType = "Part", .markType = "Part", .maxData = maxData, .attributesToList = {"id"}});
-    return Replaced(json, R"("browsemetaicon":12)", R"("browsemetaicon":12,"browsechildren":["browseelement:1"])");
+inline std::string PartsConfigurationJson(const std::vector<std::string>& browseOptions = {},
+                                          int maxData = 100) {
+    const std::string json = ConfigurationJson({.levels = {"Part", "uses"},
+                                                .browseOptions = browseOptions,
+                                                .selectType = "Part",
+                                                .markType = "Part",
+                                                .maxData = maxData,
+                                                .attributesToList = {"id"}});
+    return Replaced(json, R"("browsemetaicon":12)",
+                    R"("browsemetaicon":12,"browsechildren":["browseelement:1"])");
 }
 
 }  // namespace gorq::test

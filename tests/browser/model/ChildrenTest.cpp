@@ -7,7 +7,8 @@ TEST(Children, AreReadOnceAndGoIntoBothTrees) {
     CheckedBrowser browser;
     EXPECT_EQ(browser.Model().CountNodes(), 1U);
     browser.Expand(L"Start-up");
-    EXPECT_EQ(browser.Rows(), (Texts{L"Empty", L"Endurance", L"Start-up", L" Frost", L" Full load", L" Idle"}));
+    EXPECT_EQ(browser.Rows(),
+              (Texts{L"Empty", L"Endurance", L"Start-up", L" Frost", L" Full load", L" Idle"}));
     EXPECT_EQ(browser.Node(L"Start-up/Frost").typeText, L"ColdRun");
 
     EXPECT_EQ(browser.Rows(Component::LowerTree), Texts{});
@@ -64,15 +65,18 @@ TEST(Children, ABlockThatAFilterHasThinnedOrEmptiedIsStillContinued) {
 }
 
 TEST(Children, AreLabelledByTheRepresentingAttribute) {
-    CheckedBrowser browser(Replaced(ConfigurationJson(), R"("name":"runs")", R"("name":"runs","representedby":"speed")"), SmallStoreJson());
+    CheckedBrowser browser(
+        Replaced(ConfigurationJson(), R"("name":"runs")", R"("name":"runs","representedby":"speed")"),
+        SmallStoreJson());
     EXPECT_EQ(browser.Node(L"Start-up/800").instance, &browser.Store().Instance(L"Run", 7));
     browser.Search(L"ColdRun");
     EXPECT_EQ(browser.ListLabels(Component::SearchList), Texts{L"1200"});
 }
 
 TEST(Children, AllAttributesShowTheirTypesAndValues) {
-    CheckedBrowser browser(ConfigurationOptions{.globalOptions = {"SHOW_ALL_ATTRIBUTES_RECURSIVE"}},
-                           Replaced(SmallStoreJson(), R"("targets": ["Channel"])", R"("targets": ["Channel", "Project"])"));
+    CheckedBrowser browser(
+        ConfigurationOptions{.globalOptions = {"SHOW_ALL_ATTRIBUTES_RECURSIVE"}},
+        Replaced(SmallStoreJson(), R"("targets": ["Channel"])", R"("targets": ["Channel", "Project"])"));
     browser->ToggleMetaInfo();
     const struct {
         const wchar_t* path;
@@ -107,7 +111,8 @@ TEST(MetaInformation, ComesAndGoesAroundTheOpenBranches) {
     EXPECT_EQ(without, (Texts{L"Empty", L"Endurance", L" Night [x] *", L"Start-up"}));
 
     browser->ToggleMetaInfo();
-    EXPECT_EQ(browser.Rows(), (Texts{L"Project", L" Empty", L" Endurance", L"  runs [x]", L"   Night [x] *", L" Start-up"}));
+    EXPECT_EQ(browser.Rows(),
+              (Texts{L"Project", L" Empty", L" Endurance", L"  runs [x]", L"   Night [x] *", L" Start-up"}));
     browser->ToggleMetaInfo();
     EXPECT_EQ(browser.Rows(), without);
 }

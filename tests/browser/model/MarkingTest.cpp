@@ -16,10 +16,12 @@ TEST(Marking, RollsUpAndIsPassedDown) {
     const Texts inOrderOfMarking{L"Frost", L"Idle", L"Full load"};
     EXPECT_EQ(browser.Marked(), inOrderOfMarking);
     EXPECT_EQ(browser.ListLabels(Component::AttributeList), inOrderOfMarking);
-    EXPECT_EQ(browser.Owner().Take(kMarkEvents), (Texts{L"Marked Frost", L"Marked Idle", L"Marked Full load"}));
+    EXPECT_EQ(browser.Owner().Take(kMarkEvents),
+              (Texts{L"Marked Frost", L"Marked Idle", L"Marked Full load"}));
 
     browser.Unmark(L"Project/Start-up/runs");
-    EXPECT_EQ(browser.Owner().Take(kMarkEvents), (Texts{L"Unmarked Frost", L"Unmarked Idle", L"Unmarked Full load"}));
+    EXPECT_EQ(browser.Owner().Take(kMarkEvents),
+              (Texts{L"Unmarked Frost", L"Unmarked Idle", L"Unmarked Full load"}));
 }
 
 TEST(Marking, ChildrenThatAreNotLoadedCountOnlyIfTheParentWasMarked) {
@@ -58,7 +60,9 @@ TEST(Marking, OpeningAMarkedInstanceMarksItsGroupsAndDoesNotUnmarkIt) {
 
 TEST(Marking, GoesPastChildrenThatCannotBeMarkedAndLeavesSiblingGroupsAlone) {
     // Below each part come "id" and "name", then "spares" and "uses".
-    const std::string store = Replaced(PartsStoreJson({{2}, {}}), R"({"name": "uses",)", R"({"name": "spares", "type": "ref", "targets": ["Part"]}, {"name": "uses",)");
+    const std::string store =
+        Replaced(PartsStoreJson({{2}, {}}), R"({"name": "uses",)",
+                 R"({"name": "spares", "type": "ref", "targets": ["Part"]}, {"name": "uses",)");
     CheckedBrowser browser(PartsConfigurationJson({"SHOW_ALL_ATTRIBUTES_RECURSIVE"}), store);
     browser->ToggleMetaInfo();
     browser.Expand(L"P1/uses");
@@ -123,7 +127,8 @@ TEST(Marking, TheOwnerSeesTheWholeChangeAndHearsNothingThatItHasUndone) {
         browser.Unmark(L"Run/Full load");
     };
     browser.Mark(L"Run");
-    EXPECT_EQ(browser.Owner().Take(kMarkEvents), (Texts{L"Marked Idle", L"Unmarked Full load", L"Marked Night"}));
+    EXPECT_EQ(browser.Owner().Take(kMarkEvents),
+              (Texts{L"Marked Idle", L"Unmarked Full load", L"Marked Night"}));
 }
 
 }  // namespace

@@ -11,8 +11,12 @@ constexpr int kSteps = 1500;
 // Does anything to a browser, in any order, also from inside its events.
 class Walk {
 public:
-    Walk(const std::string& configuration, std::vector<std::string> stores, std::vector<const wchar_t*> entities, unsigned seed)
-        : stores_(std::move(stores)), entities_(std::move(entities)), random_(seed), browser_(configuration, stores_.front()) {
+    Walk(const std::string& configuration, std::vector<std::string> stores,
+         std::vector<const wchar_t*> entities, unsigned seed)
+        : stores_(std::move(stores)),
+          entities_(std::move(entities)),
+          random_(seed),
+          browser_(configuration, stores_.front()) {
         browser_.Owner().onEvent = [this](const std::wstring&) {
             if (insideEvent_ || Below(8) != 0) return;
             insideEvent_ = true;
@@ -31,7 +35,9 @@ public:
 private:
     std::size_t Below(std::size_t limit) { return random_() % limit; }
     template <class Range>
-    typename Range::value_type OneOf(const Range& range) { return range[Below(range.size())]; }
+    typename Range::value_type OneOf(const Range& range) {
+        return range[Below(range.size())];
+    }
     BrowserModel& Model() { return browser_.Model(); }
 
     NodeId AnyNode() {
@@ -67,14 +73,23 @@ private:
         [this] { Model().LoadChildren(AnyNode()); },
         [this] { browser_->Trees().SelectNode(AnyNode(), OneOf(kTrees)); },
         [this] { Model().LoadMore(AnyNode()); },
-        [this] { Model().SetMarkState(std::array{AnyNode(), AnyNode()}, MarkState::Marked); },
+        [this] {
+            Model().SetMarkState(std::array{AnyNode(), AnyNode()}, MarkState::Marked);
+        },
         [this] { Model().UnmarkNode(AnyNode()); },
-        [this] { Model().SetSelection(std::array{AnyNode(), AnyNode(), AnyNode()}, AnyNode()); },
+        [this] {
+            Model().SetSelection(std::array{AnyNode(), AnyNode(), AnyNode()}, AnyNode());
+        },
         [this] { Model().DeselectNode(AnyNode()); },
         [this] { Model().ShowNode(AnyNode(), OneOf(kTrees)); },
         [this] { Rarely([this] { Search(); }); },
         [this] { Rarely([this] { RestoreViewState(); }); },
-        [this] { Rarely([this] { Model().RefreshNode(Below(2) ? AnyNode() : NodeId::None, Below(2) ? KeepNodes::Yes : KeepNodes::No); }); },
+        [this] {
+            Rarely([this] {
+                Model().RefreshNode(Below(2) ? AnyNode() : NodeId::None,
+                                    Below(2) ? KeepNodes::Yes : KeepNodes::No);
+            });
+        },
         [this] { Rarely([this] { browser_.Store().File().Write(OneOf(stores_)); }); },
         [this] { Rarely([this] { browser_->ToggleMetaInfo(); }); },
         [this] { Rarely([this] { Model().SetListMarked(Below(2) != 0); }); },
@@ -90,7 +105,8 @@ private:
 TEST(RandomWalk, TreesListsMarksAndSelectionAlwaysAgree) {
     const std::vector<std::string> lab{SmallStoreJson(), BigStoreJson(9, 2)};
     const std::vector<const wchar_t*> labEntities{L"Run", L"Run", L"Project", L"ColdRun", L"Channel"};
-    const std::vector<std::string> parts{PartsStoreJson({{2, 3}, {3, 4, 4}, {1}, {4}, {}}), PartsStoreJson({{2}, {3}, {1}})};
+    const std::vector<std::string> parts{PartsStoreJson({{2, 3}, {3, 4, 4}, {1}, {4}, {}}),
+                                         PartsStoreJson({{2}, {3}, {1}})};
     const std::vector<std::string> levels{"Project", "runs", "channels"};
     const struct {
         std::string configuration;
@@ -105,7 +121,9 @@ TEST(RandomWalk, TreesListsMarksAndSelectionAlwaysAgree) {
     };
     // Every run of --gtest_shuffle --gtest_repeat takes another way.
     const bool shuffled = GTEST_FLAG_GET(shuffle);
-    unsigned seed = shuffled ? static_cast<unsigned>(testing::UnitTest::GetInstance()->random_seed()) * std::size(cases) : 0;
+    unsigned seed =
+        shuffled ? static_cast<unsigned>(testing::UnitTest::GetInstance()->random_seed()) * std::size(cases)
+                 : 0;
     for (const auto& test : cases) {
         Walk walk(test.configuration, test.stores, test.entities, ++seed);
         for (int step = 0; step < kSteps; ++step) {

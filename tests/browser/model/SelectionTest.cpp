@@ -13,7 +13,8 @@ TEST(Selection, TellsTheOwnerOfTheLastInstanceAddedOrElseRemoved) {
     browser.Select({L"Endurance/Night", L"Start-up/Frost"});
     EXPECT_EQ(browser.Selected(), (Texts{L"Frost", L"Night"}));
     browser.Select({L"Empty"});
-    EXPECT_EQ(browser.Owner().Take(kSelectionEvents), (Texts{L"Selected Frost", L"Selected Night", L"Deselected Night"}));
+    EXPECT_EQ(browser.Owner().Take(kSelectionEvents),
+              (Texts{L"Selected Frost", L"Selected Night", L"Deselected Night"}));
 }
 
 TEST(Selection, HoldsAnInstanceOnceAndCanDropItThoughItsTwinIsHighlighted) {
@@ -24,7 +25,8 @@ TEST(Selection, HoldsAnInstanceOnceAndCanDropItThoughItsTwinIsHighlighted) {
     browser.Select({L"P1", L"P1/P2", L"P2"});
     EXPECT_EQ(browser.Selected(), (Texts{L"P2", L"P1"}));
 
-    browser.Model().SetSelection(std::array{browser.Reach(L"P1"), browser.Reach(L"P1/P2")}, browser.Reach(L"P2"));
+    browser.Model().SetSelection(std::array{browser.Reach(L"P1"), browser.Reach(L"P1/P2")},
+                                 browser.Reach(L"P2"));
     EXPECT_EQ(browser.Rows(), (Texts{L"P1 *", L" P2", L"P2"}));
 }
 

@@ -3,7 +3,11 @@
 namespace gorq::test {
 namespace {
 
-const ConfigurationOptions kChannels{.levels = {"Project", "runs", "channels"}, .browseOptions = kWithMetaNodes, .selectType = "Channel", .markType = "Channel", .attributesToList = {"id"}};
+const ConfigurationOptions kChannels{.levels = {"Project", "runs", "channels"},
+                                     .browseOptions = kWithMetaNodes,
+                                     .selectType = "Channel",
+                                     .markType = "Channel",
+                                     .attributesToList = {"id"}};
 
 TEST(ShowNode, BuildsTheMissingAncestorsEachWithAWayToItsSiblings) {
     CheckedBrowser browser(kChannels);
@@ -15,10 +19,12 @@ TEST(ShowNode, BuildsTheMissingAncestorsEachWithAWayToItsSiblings) {
 
     EXPECT_TRUE(browser.Model().ShowNode(hit, Component::LowerTree));
     EXPECT_EQ(browser.Rows(Component::LowerTree),
-              (Texts{L"Project", L" Start-up", L"  runs", L"   Idle", L"    channels [/]", L"     Torque [x] *", L"     Continue...", L"   Continue...", L" Continue..."}));
+              (Texts{L"Project", L" Start-up", L"  runs", L"   Idle", L"    channels [/]",
+                     L"     Torque [x] *", L"     Continue...", L"   Continue...", L" Continue..."}));
     EXPECT_EQ(browser.Rows(), Texts{});
     EXPECT_EQ(browser->Trees().GetSelectedNodeData(Component::LowerTree), hit);
-    EXPECT_EQ(browser.Owner().Take(), (Texts{L"Read Torque run 1 1", L"Read - project 1 1", L"Focus Torque 2"}));
+    EXPECT_EQ(browser.Owner().Take(),
+              (Texts{L"Read Torque run 1 1", L"Read - project 1 1", L"Focus Torque 2"}));
 }
 
 TEST(ShowNode, TheInstanceMergesWithTheBlockThatHoldsIt) {
@@ -45,7 +51,8 @@ TEST(ShowNode, ContinuingAListThatWasCompleteDoublesNothing) {
 }
 
 TEST(ShowNode, LeavesTheOtherChildrenOfAnAncestorWithinReach) {
-    CheckedBrowser browser({.browseOptions = kWithMetaNodes, .globalOptions = {"SHOW_ALL_ATTRIBUTES_RECURSIVE"}});
+    CheckedBrowser browser(
+        {.browseOptions = kWithMetaNodes, .globalOptions = {"SHOW_ALL_ATTRIBUTES_RECURSIVE"}});
     browser->ToggleMetaInfo();
     const NodeId speed = browser.Reach(L"Channel/Speed");
     browser->SetSelectType(L"Channel");
@@ -54,7 +61,8 @@ TEST(ShowNode, LeavesTheOtherChildrenOfAnAncestorWithinReach) {
     browser->RefreshNode(NodeId::None);
 
     browser.Model().ShowNode(speed, Component::UpperTree);
-    EXPECT_EQ(browser.Rows(), (Texts{L"Project", L"Run", L"ColdRun", L"Channel", L" Speed *", L" Continue..."}));
+    EXPECT_EQ(browser.Rows(),
+              (Texts{L"Project", L"Run", L"ColdRun", L"Channel", L" Speed *", L" Continue..."}));
 }
 
 TEST(ShowNode, WithoutAPlaceChangesNothing) {
@@ -67,8 +75,10 @@ TEST(ShowNode, WithoutAPlaceChangesNothing) {
         std::string configuration;
         std::string store;
     } cases[] = {
-        {"no inverse further up", configuration, Replaced(Replaced(store, R"(, "inverse": "project")", ""), R"(, "inverse": "runs")", "")},
-        {"no parent instance", configuration, Replaced(store, R"("speed": 800, "project": "Project:1")", R"("speed": 800)")},
+        {"no inverse further up", configuration,
+         Replaced(Replaced(store, R"(, "inverse": "project")", ""), R"(, "inverse": "runs")", "")},
+        {"no parent instance", configuration,
+         Replaced(store, R"("speed": 800, "project": "Project:1")", R"("speed": 800)")},
         {"no icon for a group", Replaced(configuration, R"("browsemetaicon":14,)", ""), store},
         {"no entity group", ConfigurationJson(noGroups), store},
     };

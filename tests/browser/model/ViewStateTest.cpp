@@ -5,9 +5,11 @@
 namespace gorq::test {
 namespace {
 
-const ConfigurationOptions kThreeLevels{.levels = {"Project", "runs", "channels"}, .browseOptions = kWithMetaNodes};
+const ConfigurationOptions kThreeLevels{.levels = {"Project", "runs", "channels"},
+                                        .browseOptions = kWithMetaNodes};
 
-const std::wstring kExpansion = L"tree1#(root#(Project#(Project 1#(runs#(Run 7#)#)#)#)#)tree2#(root#(Project#)#)";
+const std::wstring kExpansion =
+    L"tree1#(root#(Project#(Project 1#(runs#(Run 7#)#)#)#)#)tree2#(root#(Project#)#)";
 const std::wstring kPaths = L"tree1#(root#(Project#(Project 1#(runs#(ColdRun 9#(#)#)#)#)#)#)tree2#(#)";
 
 std::wstring CurrentName(TestBrowser& browser, Component tree = Component::UpperTree) {
@@ -54,7 +56,8 @@ TEST(ViewState, ComesBackWithHiddenGroupsAndWithoutGroups) {
 
 TEST(ViewState, AFileStoreGoesByNamesAndChannelNumbers) {
     std::string store = Replaced(Replaced(SmallStoreJson(), "ATF", "TDM"), "Channel", "trokanal");
-    store = Replaced(store, R"({"name": "values",)", R"({"name": "channelnumber", "type": "i32"}, {"name": "values",)");
+    store = Replaced(store, R"({"name": "values",)",
+                     R"({"name": "channelnumber", "type": "i32"}, {"name": "values",)");
     store = Replaced(store, R"("name": "Torque")", R"("name": "Torque", "channelnumber": 42)");
     CheckedBrowser browser(ConfigurationOptions{.levels = kThreeLevels.levels}, store);
     browser->Trees().SelectNode(browser.Reach(L"Start-up/Idle/Torque"), Component::UpperTree);

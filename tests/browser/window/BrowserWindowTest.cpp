@@ -35,7 +35,9 @@ TEST(Opening, AFailureGivesItsCodeAndLeavesAnEmptyBrowser) {
     TestBrowser browser;
     const std::wstring sound = browser.Configuration().Path();
     const TempFile missing(L"missing.json");
-    const TempFile incomplete(L"incomplete.json", Replaced(ConfigurationJson(), R"("globaltreeconfig":"treeconfiguration:1",)", ""));
+    const TempFile incomplete(
+        L"incomplete.json",
+        Replaced(ConfigurationJson(), R"("globaltreeconfig":"treeconfiguration:1",)", ""));
     hv::orq::IStore* store = browser.Store().Get();
     const struct {
         hv::orq::IStore* store;
@@ -157,7 +159,8 @@ TEST(BrowserWindow, ShowsAllAgainWhenItIsCreatedAnew) {
     const HWND list = browser->Lists().Pane().AttributeList().Handle();
     EXPECT_EQ(GetFocus(), tree);
     EXPECT_EQ(ListHeadings(tree), Texts{L"Lab"});
-    EXPECT_EQ(ListColumnTexts(tree, 0), (Texts{L"Engine lab", L"Empty", L"Endurance", L"Night", L"Start-up", L"Frost", L"Full load", L"Idle"}));
+    EXPECT_EQ(ListColumnTexts(tree, 0), (Texts{L"Engine lab", L"Empty", L"Endurance", L"Night", L"Start-up",
+                                               L"Frost", L"Full load", L"Idle"}));
     EXPECT_EQ(ListHeadings(list).front(), L"Chosen");
     EXPECT_EQ(ListColumnTexts(list, 0), (Texts{L"Idle", L"Night"}));
 }
@@ -168,7 +171,9 @@ TEST(BrowserWindow, TakesTheEditShortcutsFromItsPanes) {
     PressKey(VK_DOWN);
     for (const WORD key : {'C', 'V', 'X', 'Q'}) PressKey(key, {VK_CONTROL});
     const Texts keys = browser.Owner().Take({L"Key"});
-    const auto reachedTheTree = [&](int key) { return std::count(keys.begin(), keys.end(), L"Key - " + std::to_wstring(key) + L" 1") > 0; };
+    const auto reachedTheTree = [&](int key) {
+        return std::count(keys.begin(), keys.end(), L"Key - " + std::to_wstring(key) + L" 1") > 0;
+    };
     EXPECT_FALSE(reachedTheTree('C') || reachedTheTree('V') || reachedTheTree('X'));
     EXPECT_TRUE(reachedTheTree('Q'));
 }
@@ -180,7 +185,8 @@ TEST(BrowserWindow, TellsTheUserOfANodeThatHasNoPlace) {
     Texts texts;
     EXPECT_TRUE(DriveDialog([&] { browser->ShowNode(hit, Component::UpperTree); },
                             [&](HWND box) {
-                                for (HWND label : VisibleDescendants(box, L"Static")) texts.push_back(kit::WindowText(label));
+                                for (HWND label : VisibleDescendants(box, L"Static"))
+                                    texts.push_back(kit::WindowText(label));
                                 PressKey(VK_RETURN);
                             }));
     EXPECT_EQ(std::count(texts.begin(), texts.end(), L"The instance could not be found in the tree!"), 1);
