@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+
+#include "browser/tree/ChildOrder.h"
+#include "browser/tree/ColumnWidths.h"
+
+namespace gorq {
+namespace {
+
+using Labels = std::vector<std::wstring>;
+using Widths = std::vector<int>;
+
+// A label that begins with 2 is in a second group; "more" is a more entry.
+std::vector<ChildDescriptor> Children(const Labels& labels) {
+    static const char secondGroup = 0;
+    std::vector<ChildDescriptor> children;
+    for (const std::wstring& label : labels) {
+        children.push_back({.label = label, .more = label == L"more"});
+        if (label[0] == L'2') children.back().group = reinterpret_cast<const Quellbase::ToInstDa*>(&secondGroup);
+    }
+    return children;
+}
+
+TEST(ChildOrder, SortsEachGroupByFoldedLabelWithMoreLast) {
+    const std::pair<Labels, Labels> cases[] = {
+        {{L"more", L"z", L"B", L"a", L"ab"}, {L"a", L"ab", L"B", L"z", L"more"}},
+        {{L"z", L"y", L"2b", L"2a", L"x"}, {L"y", L"z", L"2a", L"2b", L"x"}},
+        // Letters fold to lower case, and only those from A to Z.
+        {{L"äa", L"Äb", L"A", L"_"}, {L"_", L"A", L"Äb", L"äa"}},
+    };
+    for (const auto& [given, expected] : cases) {
+        std::vector<ChildDescriptor> children = Children(given);
+        SortChildren(children);
+        Labels sorted;
+        for (const ChildDescriptor& child : children) sorted.push_back(child.label);
+        EXPECT_EQ(sorted, expected);
+    }
+}
+
+TEST(ChildOrder, MergesALaterBlockWithinItsGroupOrAfterEverything) {
+    const std::vector<ChildDescriptor> children = Children({L"2x", L"b", L"D", L"2y"});
+    std::vector<const ChildDescriptor*> present;
+    for (const ChildDescriptor& child : children) present.push_back(&child);
+    EXPECT_THAT(MergePositions(present, Children({L"1", L"B", L"c", L"e", L"more"})),
+                testing::ElementsAre(1, 2, 2, 4, 4));
+}
+
+TEST(ColumnWidths, FollowTheWindowUnlessTheUserMadeThemWider) {
+    EXPECT_EQ(SpreadColumnWidths(3, 403), (Widths{200, 100, 100}));
+    const struct {
+        Widths before;
+        int from;
+        int to;
+        Widths after;
+    } cases[] = {
+        {{200, 100, 100}, 400, 432, {212, 110, 110}},
+        {{200, 100, 100}, 400, 368, {188, 90, 90}},
+        {{200, 100, 100}, 400, 402, {202, 100, 100}},
+        {{400, 100}, 400, 450, {400, 100}},
+        {{400, 100}, 400, 300, {400, 100}},
+        {{390, 10}, 400, 300, {300, 0}},
+        {{20, 380}, 400, 90, {60, 30}},
+    };
+    for (const auto& test : cases) EXPECT_EQ(FitColumnWidths(test.before, test.from, test.to), test.after);
+}
+
+}  // namespace
+}  // namespace gorq
