@@ -29,7 +29,6 @@ public:
     RunBrowser(int runs, bool limited)
         : browser_({.levels = {"Run"}, .browseOptions = {"SHOW_META_INFO"}}, test::BigStoreJson(runs)),
           limited_(limited) {
-        browser_->SetMultipleSelection(true);
         browser_->ToggleMetaInfo();
         browser_.Show();
     }
@@ -66,7 +65,8 @@ public:
     // In the store's order.
     std::vector<std::wstring> Labels() {
         std::vector<std::wstring> labels;
-        for (const BrowserNode* node : browser_.Model().FindNode(entity_)->children) labels.push_back(node->name);
+        for (const BrowserNode* node : browser_.Model().FindNode(entity_)->children)
+            labels.push_back(node->name);
         return labels;
     }
 
@@ -97,8 +97,8 @@ double MedianExpansion(RunBrowser& browser, int expectedRows, int rounds = 5) {
 double FillPlainTrees(std::vector<std::wstring>& labels) {
     const test::TestWindow frame(400, 500);
     const auto create = [&](int top) {
-        return CreateWindowW(WC_TREEVIEWW, L"", WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES, 0, top, 400,
-                             250, frame.Handle(), nullptr, nullptr, nullptr);
+        return CreateWindowW(WC_TREEVIEWW, L"", WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES, 0, top,
+                             400, 250, frame.Handle(), nullptr, nullptr, nullptr);
     };
     const std::array views = {create(0), create(250)};
     test::PumpMessages();

@@ -2,6 +2,9 @@
 
 #include <commctrl.h>
 
+#include <cwchar>
+#include <limits>
+
 #include "browser/model/OwnerGate.h"
 #include "browser/tree/ResourceIds.h"
 #include "kit/ui/Module.h"
@@ -11,6 +14,15 @@ namespace {
 
 constexpr unsigned kHelpContext = 10103;
 constexpr int kSpinMaximum = 32767;
+
+std::optional<int> ParseLimit(const std::wstring& text) {
+    wchar_t* end = nullptr;
+    const long long number = std::wcstoll(text.c_str(), &end, 10);
+    const bool isWhole =
+        text.find_first_not_of(L" \t", static_cast<size_t>(end - text.c_str())) == std::wstring::npos;
+    if (!isWhole || number < 1 || number > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(number);
+}
 
 }  // namespace
 
@@ -43,9 +55,8 @@ bool CTreeOptionDialog::OnCommand(UINT id, UINT code, HWND control) {
 }
 
 void CTreeOptionDialog::OnOK() {
-    BOOL isNumber = FALSE;
-    const int limit = static_cast<int>(GetDlgItemInt(Handle(), IDC_TREE_LIMIT, &isNumber, TRUE));
-    if (!isNumber || limit < 1) {
+    const std::optional<int> limit = ParseLimit(ItemText(IDC_TREE_LIMIT));
+    if (!limit) {
         MessageBoxW(Handle(), kit::LoadText(IDS_TREE_LIMIT_RANGE).c_str(), Text().c_str(),
                     MB_ICONEXCLAMATION);
         // The user must be able to mend the count even while the limit is off.
@@ -53,7 +64,7 @@ void CTreeOptionDialog::OnOK() {
         FocusItem(IDC_TREE_LIMIT);
         return;
     }
-    maxData_ = {IsChecked(IDC_TREE_LIMIT_ACTIVE), limit};
+    maxData_ = {IsChecked(IDC_TREE_LIMIT_ACTIVE), *limit};
     End(IDOK);
 }
 

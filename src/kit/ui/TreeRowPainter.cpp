@@ -33,6 +33,15 @@ void Fill(HDC dc, const RECT& rect, int systemColor) {
     FillRect(dc, &rect, GetSysColorBrush(systemColor));
 }
 
+// The highlight shining faintly through the window. The usual button face can hardly be told from white.
+COLORREF InactiveHighlightColor() {
+    const COLORREF window = GetSysColor(COLOR_WINDOW);
+    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+    return RGB((3 * GetRValue(window) + GetRValue(highlight)) / 4,
+               (3 * GetGValue(window) + GetGValue(highlight)) / 4,
+               (3 * GetBValue(window) + GetBValue(highlight)) / 4);
+}
+
 // Sets every other pixel of a line. Counting rows from `yOrigin` keeps the dots in step while scrolling.
 void DrawDots(HDC dc, const RECT& line, int yOrigin) {
     const COLORREF color = GetSysColor(COLOR_GRAYTEXT);
@@ -108,10 +117,11 @@ void TreeRowPainter::DrawLabel(std::wstring_view text, const RECT& rect, Highlig
                                COLORREF plainColor) const {
     if (Width(rect) <= 0) return;
     COLORREF color = plainColor;
-    if (highlight != Highlight::None) {
-        const bool active = highlight == Highlight::Active;
-        Fill(dc_, rect, active ? COLOR_HIGHLIGHT : COLOR_BTNFACE);
-        color = GetSysColor(active ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT);
+    if (highlight == Highlight::Active) {
+        Fill(dc_, rect, COLOR_HIGHLIGHT);
+        color = GetSysColor(COLOR_HIGHLIGHTTEXT);
+    } else if (highlight == Highlight::Inactive) {
+        FillRect(dc_, &rect, UniqueBrush(CreateSolidBrush(InactiveHighlightColor())).get());
     }
     RECT inner = {rect.left + kTextMargin, rect.top, rect.right, rect.bottom};
     if (text.empty() || Width(inner) <= 0) return;

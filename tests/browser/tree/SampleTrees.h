@@ -45,7 +45,6 @@ protected:
         browser->SetOwner(&host);
         browser->SetTitle(L"Engine lab");
         browser->SetContextMenuEnabled(true);
-        browser->SetMultipleSelection(true);
         browser->ToggleMetaInfo();
     }
     void TearDown() override { EXPECT_EQ(FindDisagreement(browser.Browser()), ""); }

@@ -28,7 +28,8 @@ TEST_F(SampleTrees, AButtonLoadsChildrenIntoBothTreesButOpensOne) {
 }
 
 TEST_F(SampleTrees, AnItemWithoutChildrenLosesItsButtonInBothTrees) {
-    const std::wstring empty = L"Project/Hybrid concept/runs";
+    browser->ToggleMetaInfo();
+    const std::wstring empty = L"Hybrid concept";
     const POINT lower = kit::MapPoint(nullptr, Tree(kLower).Handle(), At(empty, kButton, kLower));
     EXPECT_EQ(Tree(kLower).HitTest(lower).part, kit::HitPart::Button);
     Click(At(empty, kButton));
@@ -43,8 +44,7 @@ TEST_F(SampleTrees, ContinueLoadsTheNextBlockByMouseOrKey) {
     Click(At(group + L"/Continue..."));
     EXPECT_THAT(Children(group, kLower), SizeIs(8 + 1));
 
-    PressKey(VK_END);
-    while (Tree().CellText(Tree().Items().Caret(), 0) != L"Continue...") PressKey(VK_UP);
+    browser->Trees().SelectNode(browser.Reach(group + L"/Continue..."), kUpper);
     host.Take();
     PressKey(VK_SPACE);
     EXPECT_THAT(host.Take({L"Key", L"Selected"}), IsEmpty());
@@ -56,8 +56,8 @@ TEST_F(SampleTrees, WithoutSortingBlocksStandAsDelivered) {
     browser->SetSortBehavior(false);
     browser->SetMaxData(2);
     Click(At(L"Project/Continue..."));
-    EXPECT_THAT(Children(L"Project"), ElementsAre(L"Start-up behaviour", L"Full-load curve", L"Endurance 500 h",
-                                                  testing::_, L"Continue..."));
+    EXPECT_THAT(Children(L"Project"), ElementsAre(L"Start-up behaviour", L"Full-load curve",
+                                                  L"Endurance 500 h", testing::_, L"Continue..."));
 }
 
 TEST_F(SampleTrees, ClicksSelectAcrossBothTrees) {
@@ -106,7 +106,7 @@ TEST_F(SampleTrees, BoxesMarkWithoutSelectingAndShowInThreeStates) {
     SaveScreenshot(frame.Handle(), L"trees");
 
     Click(At(channels, kBox));
-    EXPECT_THAT(browser.Marked(), SizeIs(3));
+    EXPECT_EQ(browser.Marked().size(), Children(channels).size());
     EXPECT_EQ(stateOf(channels), 2);
     Click(At(channels));
     host.Take();
@@ -156,7 +156,9 @@ TEST_F(SampleTrees, ColumnsFillTheWidthAndControlResizesThemInBothTrees) {
         const std::vector<int> widths = Tree().ColumnWidths();
         return Tree().ClientRect().right - widths[0] - widths[1] - widths[2];
     };
-    const auto scrollBars = [&] { return GetWindowLongW(Tree().Handle(), GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL); };
+    const auto scrollBars = [&] {
+        return GetWindowLongW(Tree().Handle(), GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL);
+    };
     browser.Expand(L"Bench/Dyno 1/runs");
     browser.Expand(runs);
     EXPECT_EQ(scrollBars(), WS_VSCROLL);

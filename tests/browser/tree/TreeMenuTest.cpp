@@ -126,7 +126,7 @@ TEST_F(TreeMenus, TheSettingsDialogEditsTheLimit) {
         Click(GetDlgItem(dialog, IDC_TREE_HELP));
         SaveScreenshot(dialog, L"tree-settings");
         SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(count), TRUE);
-        for (const wchar_t* refused : {L"0", L"many", L"2147483648", L"4294967297"}) {
+        for (const wchar_t* refused : {L"0", L"12 runs", L"2147483648", L"4294967297"}) {
             EXPECT_TRUE(DriveDialog([&] { enter(refused); }, [](HWND) {})) << refused;
         }
         enter(L"2147483647");

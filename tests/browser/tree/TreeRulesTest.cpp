@@ -15,7 +15,8 @@ std::vector<ChildDescriptor> Children(const Labels& labels) {
     std::vector<ChildDescriptor> children;
     for (const std::wstring& label : labels) {
         children.push_back({.label = label, .more = label == L"more"});
-        if (label[0] == L'2') children.back().group = reinterpret_cast<const Quellbase::ToInstDa*>(&secondGroup);
+        if (label[0] == L'2')
+            children.back().group = reinterpret_cast<const Quellbase::ToInstDa*>(&secondGroup);
     }
     return children;
 }

@@ -104,7 +104,8 @@ TEST_F(TreeListTest, MouseSelectsWithControlAndShift) {
     Click(At(kBanana));
     EXPECT_THAT(Selected(), ElementsAre(kBanana));
     top.Focus();
-    EXPECT_EQ(BackgroundOf(kBanana), GetSysColor(COLOR_BTNFACE));
+    EXPECT_NE(BackgroundOf(kBanana), GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_NE(BackgroundOf(kBanana), GetSysColor(COLOR_WINDOW));
 
     tree.SetMultipleSelection(false);
     Click(At(kApple), {VK_CONTROL});
