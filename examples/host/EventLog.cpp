@@ -67,13 +67,17 @@ void EventLog::Move(const RECT& place) const {
 }
 
 void EventLog::Add(const Event& event) {
+    Add(event.name, ArgumentsText(event));
+}
+
+void EventLog::Add(const std::wstring& name, const std::wstring& details) {
     if (ListView_GetItemCount(list_) == kMostRows) ListView_DeleteItem(list_, 0);
     LVITEMW item = {};
     item.iItem = kMostRows;
     const int row = ListView_InsertItem(list_, &item);
     SetCell(list_, row, kNumberColumn, std::to_wstring(++received_));
-    SetCell(list_, row, kEventColumn, event.name);
-    SetCell(list_, row, kArgumentsColumn, ArgumentsText(event));
+    SetCell(list_, row, kEventColumn, name);
+    SetCell(list_, row, kArgumentsColumn, details);
     ListView_EnsureVisible(list_, row, FALSE);
 }
 

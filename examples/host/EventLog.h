@@ -12,6 +12,7 @@ public:
     void Move(const RECT& place) const;
 
     void Add(const Event& event);
+    void Add(const std::wstring& name, const std::wstring& details);
 
 private:
     HWND list_ = nullptr;

@@ -32,10 +32,12 @@ void Place(HWND window, const RECT& place) {
 }  // namespace
 
 MainWindow::MainWindow()
-    : browserPane_(__uuidof(ORQTreeNodeBrowser)),
+    : dialogs_([this](const std::wstring& outcome) { log_.Add(L"Dialogs", outcome); }),
+      browserPane_(__uuidof(ORQTreeNodeBrowser)),
       browser_(As<IORQTreeNodeBrowser>(browserPane_.Control())),
       browserEvents_(browserPane_.Control(), [this](const Event& event) { OnBrowserEvent(event); }) {
     CreateFrame();
+    dialogs_.AddTo(window_);
     status_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0, 0,
                               window_, nullptr, nullptr, nullptr);
     log_.Create(window_);
@@ -70,6 +72,7 @@ void MainWindow::Open(const std::wstring& storeFile, const std::wstring& configu
     Check(orqOpenStore(storeFile.c_str(), store.GetAddressOf()), "Reading the store");
     const UniqueBstr configuration(SysAllocString(configurationFile.c_str()));
     Check(browser_->OpenStore(store.Get(), configuration.get()), "Loading the configuration");
+    dialogs_.SetStore(store.Get(), configurationFile);
     ComPtr<ITNBBrowseTree> trees;
     Check(browser_->get_BrowseTree(trees.GetAddressOf()), "Asking for the trees");
     trees->put_SplitState(kLowerTreeThousandths);
@@ -99,7 +102,7 @@ long MainWindow::CountMarked() const {
 }
 
 LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!self) return DefWindowProcW(window, message, wParam, lParam);
     switch (message) {
         case WM_SIZE:
@@ -107,6 +110,9 @@ LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM wParam,
             return 0;
         case WM_SETFOCUS:
             self->browserPane_.Focus();
+            return 0;
+        case WM_COMMAND:
+            if (lParam == 0) self->dialogs_.OnCommand(LOWORD(wParam));
             return 0;
         case WM_CLOSE:
             PostQuitMessage(0);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ControlPane.h"
+#include "DialogsMenu.h"
 #include "EventLog.h"
 #include "EventSink.h"
 
@@ -36,6 +37,7 @@ private:
     HWND window_ = nullptr;
     HWND status_ = nullptr;
     EventLog log_;
+    DialogsMenu dialogs_;
     ControlPane browserPane_;
     ComPtr<IORQTreeNodeBrowser> browser_;
     EventSink browserEvents_;

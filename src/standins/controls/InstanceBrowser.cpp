@@ -102,8 +102,8 @@ const kit::DispatchTable& InstanceBrowser::Members() const {
         Method(45, L"SetFilterFileName", &Self::SetFilterFileName),
         Method(46, L"GetFilterFileName", &Self::GetFilterFileName),
         Method(47, L"GetOpenBranches", &Self::GetOpenBranches),
-        Method(48, L"SetOpenBranches", &Self::SetViewState),
-        Method(50, L"SetFirstVisible", &Self::SetViewState),
+        Method(48, L"SetOpenBranches", &Self::SetOpenBranches),
+        Method(50, L"SetFirstVisible", &Self::SetFirstVisible),
         Method(51, L"GetFirstVisible", &Self::GetFirstVisible),
     };
     return table;
@@ -162,7 +162,14 @@ long InstanceBrowser::SetStoreHandle(long long handle, bool /*refresh*/) {
 }
 
 long InstanceBrowser::SetConfigurationFile(const std::wstring& file, bool /*refresh*/) const {
-    return Browser()->OpenStore(store_.Get(), kit::Bstr(file).Get());
+    const HRESULT result = Browser()->OpenStore(store_.Get(), kit::Bstr(file).Get());
+    if (result != S_OK) return result;
+    // At its first size the dialog has room for one tree of names, and for two tabs.
+    const auto tree = Tree();
+    tree->put_CanSplit(FALSE);
+    tree->put_ShowTypeInfo(FALSE);
+    tree->put_ShowValueInfo(FALSE);
+    return Browser()->put_ShowPropertyList(FALSE);
 }
 
 long InstanceBrowser::SetCaption(const std::wstring& caption) const {
@@ -239,8 +246,16 @@ long InstanceBrowser::GetFirstVisible(VariantRef text, const std::wstring& /*opt
     return Answer(text, ElementText(UserSettings(), L"ScrollState"));
 }
 
-long InstanceBrowser::SetViewState(const std::wstring& text, const std::wstring& /*options*/) const {
+long InstanceBrowser::SetOpenBranches(const std::wstring& text, const std::wstring& /*options*/) const {
     return Apply(DocumentOfTreeElement(text));
+}
+
+// The browser scrolls to the item by selecting it, which the user has not done this time.
+long InstanceBrowser::SetFirstVisible(const std::wstring& text, const std::wstring& /*options*/) const {
+    const long result = Apply(DocumentOfTreeElement(text));
+    const auto selected = Elements<kSelected>();
+    for (long index = ReadLong(selected, &ITNBElements::get_Count); index > 0; --index) selected->Remove(index);
+    return result;
 }
 
 }  // namespace standins

@@ -57,7 +57,8 @@ private:
     long SetProperties(const std::wstring& text, bool refresh) const;
     long GetOpenBranches(kit::VariantRef text, const std::wstring& options) const;
     long GetFirstVisible(kit::VariantRef text, const std::wstring& options) const;
-    long SetViewState(const std::wstring& text, const std::wstring& options) const;
+    long SetOpenBranches(const std::wstring& text, const std::wstring& options) const;
+    long SetFirstVisible(const std::wstring& text, const std::wstring& options) const;
 
     kit::ControlHost host_;
     kit::ComPtr<IUnknown> store_;
