@@ -37,7 +37,7 @@ std::wstring Unescaped(std::wstring_view text) {
 }
 
 std::wstring Document(std::wstring_view lists, std::wstring_view tree) {
-    return L"<TNBUserSettings Version='1.0'>" + Unescaped(lists) + L"<BrowseTree>" + Unescaped(tree) +
+    return L"<?xml version='1.0' encoding='UTF-16'?><TNBUserSettings Version='1.0'>" + Unescaped(lists) + L"<BrowseTree>" + Unescaped(tree) +
            L"</BrowseTree></TNBUserSettings>";
 }
 
