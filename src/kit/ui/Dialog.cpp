@@ -39,6 +39,8 @@ int Dialog::DoModal(HWND parent) {
     if (Handle()) return kFailed;
     if (!parent || parent == GetDesktopWindow()) parent = GetActiveWindow();
     HWND owner = parent ? GetAncestor(parent, GA_ROOT) : nullptr;
+    // An owner that another modal dialog keeps disabled cannot take the activation back.
+    HWND successor = IsWindowEnabled(owner) ? owner : GetActiveWindow();
     HWND focus = GetFocus();
     if (HWND capture = GetCapture()) SendMessageW(capture, WM_CANCELMODE, 0, 0);
 
@@ -53,8 +55,8 @@ int Dialog::DoModal(HWND parent) {
     const bool wasActive = Handle() && GetActiveWindow() == Handle();
     Destroy();
     modal_ = false;
-    if (wasActive && IsWindow(owner)) SetActiveWindow(owner);
-    if (wasActive && IsChild(owner, focus)) SetFocus(focus);
+    if (wasActive && IsWindow(successor)) SetActiveWindow(successor);
+    if (wasActive && IsChild(successor, focus)) SetFocus(focus);
     return result_.value_or(IDCANCEL);
 }
 

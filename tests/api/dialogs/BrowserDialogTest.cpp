@@ -281,6 +281,7 @@ TEST_F(WindowCache, AWindowInUseIsNeitherSharedNorDestroyed) {
     };
     EXPECT_EQ(Browse([](HWND dialog) {
                   ClickItem(dialog, kHelpButton);
+                  EXPECT_EQ(GetActiveWindow(), dialog);
                   Accept(dialog);
               }),
               L"");
