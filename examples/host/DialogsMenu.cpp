@@ -38,7 +38,8 @@ DialogsMenu::DialogsMenu(std::function<void(const std::wstring&)> report) : repo
     *dialogs_.GetAddressOf() = hv::orq::gorqCreateDialogs(environment.Get());
     dialogs_->SetHelpCallback(
         [](long context, void* self) {
-            static_cast<DialogsMenu*>(self)->report_(L"Help was asked for, context " + std::to_wstring(context));
+            static_cast<DialogsMenu*>(self)->report_(L"Help was asked for, context " +
+                                                     std::to_wstring(context));
         },
         this);
 }
@@ -79,10 +80,11 @@ void DialogsMenu::OnCommand(UINT id) {
 std::wstring DialogsMenu::PickInstances() {
     const std::filesystem::path settings = std::filesystem::temp_directory_path() / L"gorq_example.ini";
     ComPtr<hv::orq::IInstList> list;
-    *list.GetAddressOf() =
-        dialogs_->ShowTreeNodeBrowser(store_.Get(), L"Pick instances", configurationFile_, settings.c_str(), window_);
+    *list.GetAddressOf() = dialogs_->ShowTreeNodeBrowser(store_.Get(), L"Pick instances", configurationFile_,
+                                                         settings.c_str(), window_);
     std::wstring text = std::to_wstring(list->GetCount()) + L" picked";
-    for (size_t index = 0; index < list->GetCount(); ++index) text += L", " + NameOf(list->GetItem(index).Get());
+    for (size_t index = 0; index < list->GetCount(); ++index)
+        text += L", " + NameOf(list->GetItem(index).Get());
     return text;
 }
 

@@ -254,7 +254,8 @@ long InstanceBrowser::SetOpenBranches(const std::wstring& text, const std::wstri
 long InstanceBrowser::SetFirstVisible(const std::wstring& text, const std::wstring& /*options*/) const {
     const long result = Apply(DocumentOfTreeElement(text));
     const auto selected = Elements<kSelected>();
-    for (long index = ReadLong(selected, &ITNBElements::get_Count); index > 0; --index) selected->Remove(index);
+    for (long index = ReadLong(selected, &ITNBElements::get_Count); index > 0; --index)
+        selected->Remove(index);
     return result;
 }
 

@@ -37,8 +37,8 @@ std::wstring Unescaped(std::wstring_view text) {
 }
 
 std::wstring Document(std::wstring_view lists, std::wstring_view tree) {
-    return L"<?xml version='1.0' encoding='UTF-16'?><TNBUserSettings Version='1.0'>" + Unescaped(lists) + L"<BrowseTree>" + Unescaped(tree) +
-           L"</BrowseTree></TNBUserSettings>";
+    return L"<?xml version='1.0' encoding='UTF-16'?><TNBUserSettings Version='1.0'>" + Unescaped(lists) +
+           L"<BrowseTree>" + Unescaped(tree) + L"</BrowseTree></TNBUserSettings>";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "BrowserHost.h"
 #include "ScriptedBrowser.h"
 #include "binding/AppProfile.h"
+#include "kit/ole/TypeLibrary.h"
 #include "kit/ui/IniSection.h"
 #include "product/core/IStoreEx.h"
 #include "product/core/StoreContext.h"
@@ -287,6 +288,21 @@ TEST_F(WindowCache, AWindowInUseIsNeitherSharedNorDestroyed) {
               L"");
     EXPECT_EQ(helpContexts.size(), 1U);
     EXPECT_EQ(ChosenNames(), L"Idle;");
+}
+
+TEST_F(WindowCache, IsEmptiedWhenTheModuleIsUnloaded) {
+    const TempFile copy(L"unloadable.dll");
+    ASSERT_TRUE(CopyFileW((std::filesystem::path(kit::ModulePath()).replace_filename(L"gorq.dll")).c_str(),
+                          copy.Path(), TRUE));
+    const HMODULE module = LoadLibraryW(copy.Path());
+    auto* show = reinterpret_cast<decltype(&gorqShowTreeNodeBrowser)>(
+        reinterpret_cast<void*>(GetProcAddress(module, "gorqShowTreeNodeBrowser")));
+    ASSERT_TRUE(show);
+    ASSERT_TRUE(DriveDialog(
+        [&] { show(browsed, &title, &configurationFile, &settingsFile, nullptr, &status); }, Cancel));
+    EXPECT_EQ(control.alive, 1);
+    FreeLibrary(module);
+    EXPECT_EQ(control.alive, 0);
 }
 
 TEST_F(WindowCache, TheHostMayDestroyItsWindowDuringAnEvent) {

@@ -3,9 +3,11 @@
 #include <commctrl.h>
 
 #include "Host.h"
+#include "ReplacedClass.h"
 #include "kit/ole/ComObject.h"
 #include "product/core/IAuthentication.h"
 #include "standins/Qlm/Exports.h"
+#include "standins/Qlm/PluginControl.h"
 #include "support/TempFile.h"
 #include "support/WindowSearch.h"
 
@@ -183,6 +185,23 @@ TEST_F(DataStores, AFailedEditKeepsTheParameter) {
     EXPECT_TRUE(DriveDialog([&] { EXPECT_EQ(edit(L"AOP"), L"-3001 plugin ocx canceled by user"); }, Cancel));
     EXPECT_TRUE(DriveDialog([&] { EXPECT_EQ(edit(L"ATF"), L"-3001 Filename dialog canceled"); }, Cancel));
     EXPECT_EQ(Store(), L"||<server>mars</server>");
+}
+
+TEST_F(DataStores, CopeWithControlsThatAreNotInstalled) {
+    const auto fail = []() -> kit::ComPtr<IUnknown> { throw kit::ComError(REGDB_E_CLASSNOTREG); };
+    kit::ComClass tree = {.create = fail};
+    CLSIDFromProgID(L"Standins.DataStoreTree.1", &tree.id);
+    const kit::ComClass plugin = {.id = standins::kPluginControlClass, .create = fail};
+    const ReplacedClass withoutTree(tree);
+    const ReplacedClass withoutPlugin(plugin);
+
+    EXPECT_EQ(
+        FailureOf([&] { hv::orq::ShowDataStoreBrowserEx(nullptr, name, type, parameter, nullptr, nullptr); }),
+        L"-3002 Data Store Browser returned unknown error");
+    type = L"AOP";
+    parameter = L"<server>mars</server>";
+    ASSERT_TRUE(DriveDialog([&] { Browse(); }, Accept));  // Which does not end it.
+    EXPECT_EQ(status, -3001);
 }
 
 struct RecordingAuthentication : kit::ComObject<hv::orq::IAuthentication> {

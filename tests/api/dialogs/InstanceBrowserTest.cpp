@@ -70,7 +70,8 @@ TEST_F(InstanceBrowser, OpenBranchesComeBackFromTheFileButNoSelection) {
     EXPECT_EQ(Browse([&](HWND dialog) {
                   EXPECT_EQ(Rows(), rows);
                   Accept(dialog);
-              }), L"");
+              }),
+              L"");
     EXPECT_EQ(ChosenNames(), L"");
 }
 
@@ -89,7 +90,9 @@ TEST_F(InstanceBrowser, TheKeyboardLeadsOutOfTheControlAndBack) {
 TEST_F(InstanceBrowser, AFilterFileIsChosenFromTheContextMenu) {
     const TempFile file(L"filters.stp", "{}");
     Browse([&](HWND) {
-        const auto choose = [] { ChooseFromMenu([] { RightClick(RowPoint(L"Engine lab", 0)); }, L"Load filter file..."); };
+        const auto choose = [] {
+            ChooseFromMenu([] { RightClick(RowPoint(L"Engine lab", 0)); }, L"Load filter file...");
+        };
         EXPECT_TRUE(DriveDialog(choose, Choose(file.Path())));
     });
     EXPECT_EQ(kit::IniSection(settings.Path(), L"Browser").ReadText(L"FilterFileName"), file.Path());

@@ -1,6 +1,5 @@
 #include "ScriptedBrowser.h"
 
-#include "kit/ole/ComServer.h"
 #include "kit/ole/OleControl.h"
 
 namespace gorq::test {
@@ -76,18 +75,11 @@ private:
     void CreateContent(HWND /*parent*/, const RECT& /*bounds*/) override {}
 };
 
-ScriptedBrowser::ScriptedBrowser() {
+ScriptedBrowser::ScriptedBrowser() : replaced_(Control::Class()) {
     current_ = this;
-    const kit::ComClass& scripted = Control::Class();
-    kit::ComPtr<IUnknown> factory;
-    kit::ThrowIfFailed(
-        kit::ComServer({&scripted}).GetClassObject(scripted.id, IID_PPV_ARGS(factory.GetAddressOf())));
-    kit::ThrowIfFailed(CoRegisterClassObject(scripted.id, factory.Get(), CLSCTX_INPROC_SERVER,
-                                             REGCLS_MULTIPLEUSE, &registration_));
 }
 
 ScriptedBrowser::~ScriptedBrowser() {
-    CoRevokeClassObject(registration_);
     current_ = nullptr;
 }
 

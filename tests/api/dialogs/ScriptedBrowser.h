@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ReplacedClass.h"
 #include "kit/ole/Variant.h"
 
 namespace gorq::test {
@@ -42,7 +43,7 @@ private:
 
     static inline ScriptedBrowser* current_ = nullptr;
     Control* calledLast_ = nullptr;
-    DWORD registration_ = 0;
+    ReplacedClass replaced_;
 };
 
 }  // namespace gorq::test
