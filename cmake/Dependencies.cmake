@@ -28,8 +28,13 @@ endif()
 
 # The DLLs that every program needs beside it. All modules share one C++ runtime: with a static one
 # in each, exceptions that cross a module corrupt the count of uncaught exceptions.
-file(COPY ${GORQ_DEPS}/bin/icuuc72.dll ${GORQ_DEPS}/bin/icudt72l.dll DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
-foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+set(icu_dlls icuuc72.dll icudt72l.dll)
+set(runtime_dlls libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+set(GORQ_THIRD_PARTY_DLLS ${icu_dlls} ${runtime_dlls})
+foreach(dll ${icu_dlls})
+    file(COPY ${GORQ_DEPS}/bin/${dll} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+endforeach()
+foreach(dll ${runtime_dlls})
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
                     OUTPUT_VARIABLE original OUTPUT_STRIP_TRAILING_WHITESPACE)
     set(copy ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${dll})
