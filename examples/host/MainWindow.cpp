@@ -16,7 +16,6 @@ constexpr SIZE kInitialSize = {1180, 720};
 constexpr int kLogHeight = 140;
 constexpr long kLowerTreeThousandths = 220;
 constexpr int kMargin = 6;
-constexpr int kIcon = 1;
 
 long Count(IORQTreeNodeBrowser& browser, HRESULT (IORQTreeNodeBrowser::*collection)(ITNBElements**)) {
     ComPtr<ITNBElements> elements;
@@ -55,7 +54,7 @@ void MainWindow::CreateFrame() {
     WNDCLASSW frame = {};
     frame.lpfnWndProc = Procedure;
     frame.hInstance = GetModuleHandleW(nullptr);
-    frame.hIcon = LoadIconW(frame.hInstance, MAKEINTRESOURCEW(kIcon));
+    frame.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
     frame.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     frame.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     frame.lpszClassName = kClassName;
