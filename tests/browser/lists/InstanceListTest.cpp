@@ -1,0 +1,326 @@
+#include <gtest/gtest.h>
+
+#include "support/BrowserAgreement.h"
+#include "support/Input.h"
+#include "support/ListProbe.h"
+#include "support/Modal.h"
+#include "support/Screenshot.h"
+#include "support/TestBrowser.h"
+#include "support/WindowSearch.h"
+
+namespace gorq::test {
+namespace {
+
+using Texts = std::vector<std::wstring>;
+
+constexpr int kSpeed = 2;
+constexpr int kProjectName = 3;
+constexpr int kStarted = 1;
+
+// The search results hold Idle, Full load and Night; the attribute list starts empty.
+class InstanceListTest : public testing::Test {
+protected:
+    InstanceListTest() {
+        for (const Component list : {Component::AttributeList, Component::SearchList}) {
+            Lists().SetColumns(list, {250, {{L"started", 300}, {L"speed", 200}, {L"project.name", 200}}});
+        }
+        browser_.Show(1000, 400);
+        hits_ = browser_.Search(L"Run");
+        browser_.Owner().Take();
+    }
+
+    void TearDown() override { EXPECT_EQ(FindDisagreement(browser_.Browser()), ""); }
+
+    CListController& Lists() { return browser_->Lists(); }
+    ListView& Pane() { return Lists().Pane(); }
+    CQuorbelList& Listed() { return Pane().AttributeList(); }
+    CQuorbelList& Hits() { return Pane().SearchList(); }
+
+    void ClickTab(const kit::Window& page) { Click(CenterOf(Pane().Handle(), Pane().TabRect(page))); }
+    static Texts Cells(const kit::List& list, int column = 0) { return ListColumnTexts(list.Handle(), column); }
+    static POINT Cell(const kit::List& list, int row, int column = 0) { return ListCellPoint(list.Handle(), row, column); }
+    static void ClickMark(const kit::List& list, int row) { Click(ListStateImagePoint(list.Handle(), row)); }
+    static void ClickHeading(const kit::List& list, int column) { Click(ListHeadingPoint(list.Handle(), column)); }
+    static bool Choose(const kit::List& list, int row, const wchar_t* text) {
+        return ChooseFromMenu([&] { RightClick(Cell(list, row)); }, text);
+    }
+
+    void ListAllRuns() {
+        browser_.Model().SetMarkState(hits_, MarkState::Marked);
+        browser_.Model().SetMarkState(browser_.Reach(L"Start-up/Frost"), MarkState::Marked);
+        browser_.Owner().Take();
+    }
+
+    TestBrowser browser_;
+    std::vector<NodeId> hits_;
+};
+
+TEST_F(InstanceListTest, ListsMarkedAndSelectedInstancesWithTheirAttributes) {
+    browser_.Model().SetMarkState(browser_.Reach(L"Start-up/Frost"), MarkState::Marked);
+    browser_.Model().SetSelection(std::vector{browser_.Reach(L"Endurance/Night")});
+
+    EXPECT_EQ(ListHeadings(Listed().Handle()), (Texts{L"Runs", L"started", L"speed", L"name"}));
+    EXPECT_EQ(Cells(Listed()), (Texts{L"Frost", L"Night"}));
+    EXPECT_EQ(Cells(Listed(), kStarted)[0], L"02/01/2004 06:30:00");
+    EXPECT_EQ(Cells(Listed(), kProjectName), (Texts{L"Start-up", L"Endurance"}));
+    EXPECT_EQ(Listed().StateImage(0), 3);
+    EXPECT_EQ(Listed().StateImage(1), 2);
+    PumpMessages();
+    SaveScreenshot(browser_->Handle(), L"lists-attributes");
+}
+
+TEST_F(InstanceListTest, TabsComeAndGoWithTheConfiguration) {
+    ClickTab(Hits());
+    EXPECT_TRUE(IsWindowVisible(Hits().Handle()));
+    EXPECT_FALSE(IsWindowVisible(Listed().Handle()));
+    EXPECT_EQ(ListHeadings(Hits().Handle())[0], L"Search results");
+
+    browser_->ShowSearchList(false);
+    browser_->ShowPropertyList(false);
+    EXPECT_TRUE(IsWindowVisible(Listed().Handle()));
+    browser_->ShowAttributeList(false);
+    EXPECT_FALSE(IsWindowVisible(Pane().Handle()));
+    browser_->ShowSearchList(true);
+    EXPECT_TRUE(IsWindowVisible(Hits().Handle()));
+    EXPECT_EQ(Cells(Hits()), (Texts{L"Idle", L"Full load", L"Night"}));
+}
+
+TEST_F(InstanceListTest, AMarkBoxTogglesItsRowOrAllSelectedRows) {
+    ClickTab(Hits());
+    ClickMark(Hits(), 1);
+    EXPECT_EQ(browser_.Marked(), Texts{L"Full load"});
+
+    Click(Cell(Hits(), 0));
+    Click(Cell(Hits(), 2), {VK_CONTROL});
+    ClickMark(Hits(), 2);
+    EXPECT_EQ(browser_.Marked(), (Texts{L"Full load", L"Idle", L"Night"}));
+    ClickMark(Hits(), 1);
+    EXPECT_EQ(browser_.Marked(), (Texts{L"Idle", L"Night"}));
+    EXPECT_EQ(Hits().SelectedRows(), (std::vector{0, 2}));
+    SaveScreenshot(browser_->Handle(), L"lists-search-results");
+
+    browser_.Owner().Take();
+    PressKey(VK_SPACE);
+    EXPECT_EQ(browser_.Owner().Take({L"Unmarked", L"Key"}), (Texts{L"Unmarked Idle", L"Unmarked Night", L"Key Idle 32 8"}));
+}
+
+TEST_F(InstanceListTest, TheOwnerHearsOfEachMoveOfTheFocusOnce) {
+    ClickTab(Hits());
+    Click(Cell(Hits(), 0));
+    PressKey(VK_DOWN);
+    Click(Cell(Hits(), 2), {VK_SHIFT});
+    ClickHeading(Hits(), 0);
+    EXPECT_EQ(browser_.Owner().Take({L"Focus"}), (Texts{L"Focus Idle 8", L"Focus Full load 8", L"Focus Night 8"}));
+    EXPECT_FALSE(Pane().PropertyList().GetElement()) << "the property list follows the trees only";
+
+    browser_->SetMultipleSelection(false);
+    EXPECT_EQ(Hits().SelectedRows(), std::vector<int>{});
+    Click(Cell(Hits(), 0));
+    Click(Cell(Hits(), 2), {VK_CONTROL});
+    EXPECT_EQ(Hits().SelectedRows(), std::vector{2});
+}
+
+TEST_F(InstanceListTest, SortsByValueTypeAndTheSelectionStaysWithItsRows) {
+    ListAllRuns();
+    Click(Cell(Listed(), 0));
+    ClickHeading(Listed(), kSpeed);
+    EXPECT_EQ(Cells(Listed()), (Texts{L"Night", L"Idle", L"Frost", L"Full load"}));
+    ClickHeading(Listed(), kStarted);
+    ClickHeading(Listed(), kStarted);
+    EXPECT_EQ(Cells(Listed()), (Texts{L"Frost", L"Full load", L"Idle", L"Night"}));
+    EXPECT_EQ(Listed().SelectedRows(), std::vector{2});
+
+    ClickMark(Listed(), 0);
+    EXPECT_EQ(Cells(Listed()), (Texts{L"Full load", L"Idle", L"Night"}));
+    EXPECT_EQ(Listed().SelectedRows(), std::vector{1});
+    EXPECT_EQ(Listed().FocusedRow(), 1);
+}
+
+TEST_F(InstanceListTest, ADraggedColumnChangesTheTieBreaksAndOutlivesTheWindow) {
+    ListAllRuns();
+    const POINT target = ListHeadingPoint(Listed().Handle(), kSpeed);
+    Drag(ListHeadingPoint(Listed().Handle(), kProjectName), {target.x - 30, target.y});
+    ASSERT_EQ(ListHeadings(Listed().Handle()), (Texts{L"Runs", L"started", L"name", L"speed"}));
+    ClickHeading(Listed(), kProjectName);
+    EXPECT_EQ(Cells(Listed()), (Texts{L"Night", L"Idle", L"Frost", L"Full load"}));
+
+    browser_->Destroy();
+    const ListColumns saved = Lists().GetColumns(Component::AttributeList);
+    EXPECT_NEAR(saved.zeroWidth, 250, 3);
+    EXPECT_EQ(saved.columns.at(1).name.View(), L"project.name");
+    browser_.Show(1000, 400);
+    EXPECT_EQ(ListHeadings(Listed().Handle()), (Texts{L"Runs", L"started", L"name", L"speed"}));
+}
+
+TEST_F(InstanceListTest, ATipNamesThePathAndValueOfTheCellUnderTheMouse) {
+    ListAllRuns();
+    const auto tipAt = [&](int row, int column, const std::wstring& text) {
+        MoveMouse(Cell(Listed(), row, column));
+        return PumpUntil([&] {
+            const std::vector<HWND> tips = VisiblePopups(TOOLTIPS_CLASSW);
+            return (tips.empty() ? L"" : kit::WindowText(tips.front())) == text;
+        });
+    };
+    EXPECT_TRUE(tipAt(0, kProjectName, L"project.name = Start-up"));
+    SaveScreenshot(browser_->Handle(), L"lists-tip");
+    EXPECT_TRUE(tipAt(1, kSpeed, L"speed = 6000"));
+    EXPECT_TRUE(tipAt(1, 0, L""));
+}
+
+TEST_F(InstanceListTest, TheMenuOffersWhatFitsTheRowAndTheConfiguration) {
+    ListAllRuns();
+    const auto onRow = ReadMenu([&] { RightClick(Cell(Listed(), 1, kSpeed)); });
+    ASSERT_TRUE(onRow);
+    EXPECT_EQ(onRow->entries, (std::vector<MenuEntry>{{L"Attributes...", 32769},
+                                                      {},
+                                                      {L"Display in top tree", 32773},
+                                                      {L"Display in bottom tree", 32774},
+                                                      {L"Display selected instances", 32806, true, true},
+                                                      {},
+                                                      {L"Properties", 40002},
+                                                      {},
+                                                      {L"Find...", 32811}}));
+    const auto offRows = ReadMenu([&] { RightClick(CenterOf(Listed().Handle())); });
+    for (const wchar_t* text : {L"Display in top tree", L"Display in bottom tree", L"Properties"}) {
+        EXPECT_FALSE(offRows.value().Entry(text).enabled);
+    }
+    EXPECT_EQ(browser_.Owner().Take({L"Menu"}), (Texts{L"Menu Full load 4", L"Menu - 4"}));
+
+    browser_->SetSelectType(L"_no");
+    browser_->ShowPropertyList(false);
+    EXPECT_EQ(ReadMenu([&] { RightClick(CenterOf(Listed().Handle())); }).value().Texts(),
+              (Texts{L"Display in top tree", L"Display in bottom tree", L"Display selected instances", L"", L"Find..."}));
+
+    browser_.Owner().Take();
+    browser_->SetContextMenuEnabled(false);
+    EXPECT_FALSE(ReadMenu([&] { RightClick(CenterOf(Listed().Handle())); }));
+    EXPECT_EQ(browser_.Owner().Take(), Texts{});
+}
+
+TEST_F(InstanceListTest, MenuCommandsShowTheInstanceItsPropertiesAndTheMarkedOnes) {
+    browser_.Model().SetMarkState(hits_[0], MarkState::Marked);
+    ClickTab(Hits());
+    ASSERT_TRUE(Choose(Hits(), 2, L"Display in bottom tree"));
+    EXPECT_EQ(browser_.Rows(Component::LowerTree), (Texts{L"Endurance", L" Night *", L" Continue...", L"Continue..."}));
+    ASSERT_TRUE(Choose(Hits(), 2, L"Display selected instances"));
+    EXPECT_EQ(Cells(Listed()), Texts{L"Night"});
+
+    ASSERT_TRUE(Choose(Hits(), 0, L"Properties"));
+    const CPropertyList& properties = Pane().PropertyList();
+    ASSERT_TRUE(IsWindowVisible(properties.Handle()));
+    EXPECT_EQ(ListHeadings(properties.Handle())[1], L"Idle (Run)");
+    EXPECT_EQ(ReadMenu([&] { RightClick(Cell(properties, 0)); }).value().Texts(),
+              (Texts{L"Display in top tree", L"Display in bottom tree", L"", L"Find..."}));
+    ASSERT_TRUE(Choose(properties, 0, L"Display in top tree"));
+    EXPECT_EQ(browser_.Selected().back(), L"Idle");
+    SaveScreenshot(browser_->Handle(), L"lists-properties");
+}
+
+TEST_F(InstanceListTest, AnInstanceWithoutAPlaceInTheTreeGetsAMessage) {
+    browser_.Store().File().Write(LabStoreJson(R"("Run": [{"id": 7, "name": "Orphan"}])"));
+    browser_->RefreshNode(NodeId::None);
+    ClickTab(Hits());
+    ASSERT_EQ(Cells(Hits()), Texts{L"Orphan"});
+    const size_t nodes = browser_.Model().CountNodes();
+
+    EXPECT_TRUE(DriveDialog([&] { Choose(Hits(), 0, L"Display in top tree"); },
+                            [](HWND box) {
+                                EXPECT_EQ(kit::WindowText(VisibleDescendants(box, L"Static").back()),
+                                          L"The instance could not be found in the tree!");
+                                Click(GetDlgItem(box, IDOK));
+                            }));
+    EXPECT_EQ(browser_.Model().CountNodes(), nodes);
+}
+
+TEST_F(InstanceListTest, ThePropertyListFollowsTheKeyboardInATreeAndARefresh) {
+    browser_.Expand(L"");
+    ClickTab(Pane().PropertyList());
+    const auto heading = [&] { return ListHeadings(Pane().PropertyList().Handle())[1]; };
+    browser_->SetFocus();
+    PressKey(VK_END);
+    EXPECT_EQ(heading(), L"Start-up (Project)");
+
+    browser_.Store().File().Write(Replaced(SmallStoreJson(), "Start-up", "Take-off"));
+    browser_->RefreshNode(NodeId::None);
+    EXPECT_EQ(heading(), L"Take-off (Project)");
+    PressKey(VK_HOME);
+    EXPECT_EQ(heading(), L"");
+}
+
+TEST_F(InstanceListTest, RowsOfInstancesThatLeftTheStoreUnannouncedShowNoValues) {
+    ListAllRuns();
+    browser_.Store().File().Write(LabStoreJson(R"("Run": [{"id": 8, "name": "Full load", "speed": 5}])"));
+    browser_.Store().Get()->Refresh();
+
+    ClickHeading(Listed(), kSpeed);
+    EXPECT_EQ(Cells(Listed(), kSpeed), (Texts{L"", L"", L"", L"5"}));
+    browser_->RefreshNode(NodeId::None);
+    EXPECT_EQ(Cells(Listed()), Texts{L"Full load"});
+}
+
+TEST_F(InstanceListTest, SurvivesAnOwnerWhoReopensTheStoreOrDestroysTheWindowInsideAnEvent) {
+    const struct {
+        const wchar_t* event;
+        std::function<void()> cause;
+    } cases[] = {
+        {L"Focus", [&] { Click(Cell(Hits(), 1)); }},
+        {L"Focus", [&] { PressKey(VK_DOWN); }},
+        {L"Key", [&] { PressKey(VK_END); }},
+        {L"Marked", [&] { PressKey(VK_SPACE); }},
+        {L"Marked", [&] { ClickMark(Hits(), 2); }},
+        {L"Menu", [&] { Choose(Hits(), 0, L"Display in top tree"); }},
+    };
+    for (const bool destroy : {false, true}) {
+        for (const auto& test : cases) {
+            browser_.Open();
+            browser_.Search(L"Run");
+            if (!browser_->Handle()) browser_.Show();
+            ClickTab(Hits());
+            Click(Cell(Hits(), 0));
+            bool happened = false;
+            browser_.Owner().onEvent = [&](const std::wstring& line) {
+                if (!line.starts_with(test.event) || std::exchange(happened, true)) return;
+                browser_.Open();
+                if (destroy) browser_->Destroy();
+            };
+            test.cause();
+            browser_.Owner().onEvent = nullptr;
+
+            EXPECT_TRUE(happened) << test.event;
+            EXPECT_EQ(Cells(Hits()), Texts{}) << test.event;
+            EXPECT_EQ(browser_.Rows(), Texts{}) << test.event;
+        }
+    }
+}
+
+TEST(InstanceList, AListThatShrinksScrollsBackToItsRows) {
+    TestBrowser browser({}, BigStoreJson(500));
+    browser.Show();
+    const std::vector<NodeId> runs = browser.Search(L"Run");
+    browser.Model().SetMarkState(runs, MarkState::Marked);
+    const CQuorbelList& list = browser->Lists().Pane().AttributeList();
+    list.Focus();
+    PressKey(VK_END);
+
+    browser.Model().SetMarkState(std::span(runs).subspan(3), MarkState::Unmarked);
+    PumpMessages();
+
+    EXPECT_EQ(list.RowCount(), 3);
+    EXPECT_EQ(list.Send(LVM_GETTOPINDEX), 0);
+    EXPECT_EQ(list.SelectedRows(), std::vector<int>{});
+}
+
+TEST(InstanceList, WidthsGivenBeforeThereIsAWindowComeBackAndColumnsSurviveANewSelectType) {
+    TestBrowser browser;
+    browser->Lists().SetColumns(Component::SearchList, {400, {{L"speed", 123}, {L"name", 321}}});
+    browser->SetSelectType(L"Project");
+
+    const ListColumns columns = browser->Lists().GetColumns(Component::SearchList);
+    EXPECT_EQ(columns.zeroWidth, 400);
+    ASSERT_EQ(columns.columns.size(), 1U);
+    EXPECT_EQ(columns.columns[0].name.View(), L"name");
+    EXPECT_EQ(columns.columns[0].width, 321);
+}
+
+}  // namespace
+}  // namespace gorq::test
