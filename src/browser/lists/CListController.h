@@ -51,9 +51,6 @@ public:
 
     // IListViews
 
-    // The lists put off all window work until their next message anyway.
-    void BeginUpdate() override {}
-    void EndUpdate() override {}
     void AddInstances(Component list, std::vector<ItemDescriptor> items) override;
     void RemoveItems(Component list, std::span<const NodeId> nodes) override;
     void SetItemMark(NodeId node, MarkState state) override;

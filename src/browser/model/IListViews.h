@@ -11,13 +11,10 @@ namespace gorq {
 // The three lists as the model drives them. The model alone decides which rows the attribute list and the
 // search results have, and removes the row of every node that it deletes.
 //
-// Everything works without windows. Nothing calls the owner or changes the model.
+// Everything works without windows. Nothing calls the owner or changes the model, and a series of
+// changes is painted once.
 class IListViews {
 public:
-    // Bracket a series of changes, which are painted once at the end. The brackets nest.
-    virtual void BeginUpdate() = 0;
-    virtual void EndUpdate() = 0;
-
     // Appends rows to the attribute list or the search results. None of the nodes has a row there yet.
     virtual void AddInstances(Component list, std::vector<ItemDescriptor> items) = 0;
     // The nodes may be gone already.

@@ -30,11 +30,9 @@ std::vector<const BrowserNode*> ChildItemsOf(const BrowserNode& node) {
 
 ViewUpdates::Batch::Batch(ViewUpdates& views) : views_(views) {
     views_.Trees().BeginUpdate();
-    views_.Lists().BeginUpdate();
 }
 
 ViewUpdates::Batch::~Batch() {
-    views_.Lists().EndUpdate();
     views_.Trees().EndUpdate();
 }
 

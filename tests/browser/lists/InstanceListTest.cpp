@@ -24,6 +24,7 @@ protected:
         for (const Component list : {Component::AttributeList, Component::SearchList}) {
             Lists().SetColumns(list, {250, {{L"started", 300}, {L"speed", 200}, {L"project.name", 200}}});
         }
+        browser_->SetContextMenuEnabled(true);
         browser_.Show(1000, 400);
         hits_ = browser_.Search(L"Run");
         browser_.Owner().Take();
@@ -217,10 +218,10 @@ TEST_F(InstanceListTest, MenuCommandsShowTheInstanceItsPropertiesAndTheMarkedOne
 }
 
 TEST_F(InstanceListTest, AnInstanceWithoutAPlaceInTheTreeGetsAMessage) {
-    browser_.Store().File().Write(LabStoreJson(R"("Run": [{"id": 7, "name": "Orphan"}])"));
+    browser_.Store().File().Write(LabStoreJson(R"("Run": [{"id": 7, "name": "Idle"}])"));
     browser_->RefreshNode(NodeId::None);
     ClickTab(Hits());
-    ASSERT_EQ(Cells(Hits()), Texts{L"Orphan"});
+    ASSERT_EQ(Cells(Hits()), Texts{L"Idle"});
     const size_t nodes = browser_.Model().CountNodes();
 
     EXPECT_TRUE(DriveDialog([&] { Choose(Hits(), 0, L"Display in top tree"); },
@@ -294,7 +295,7 @@ TEST_F(InstanceListTest, SurvivesAnOwnerWhoReopensTheStoreOrDestroysTheWindowIns
 }
 
 TEST(InstanceList, AListThatShrinksScrollsBackToItsRows) {
-    TestBrowser browser({}, BigStoreJson(500));
+    TestBrowser browser(ConfigurationOptions{}, BigStoreJson(500));
     browser.Show();
     const std::vector<NodeId> runs = browser.Search(L"Run");
     browser.Model().SetMarkState(runs, MarkState::Marked);
