@@ -1,7 +1,7 @@
 // The instance lists against a plain platform list view with the same cells.
 
-#include <stdexcept>
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -66,7 +66,8 @@ public:
     Cells ReadCells() {
         Cells cells(List().RowCount());
         for (int row = 0; row < std::ssize(cells); ++row) {
-            for (int column = 0; column < kColumns; ++column) cells[row][column] = List().CellText(row, column);
+            for (int column = 0; column < kColumns; ++column)
+                cells[row][column] = List().CellText(row, column);
         }
         return cells;
     }
@@ -86,20 +87,24 @@ struct Times {
 
 // Every round starts from newly listed rows, which are in the store's shuffled order.
 double MedianWhileListed(RunGroup& group, const std::function<double()>& work) {
-    return Median([&] {
-        group.Mark(MarkState::Unmarked);
-        group.Mark(MarkState::Marked);
-        return work();
-    }, kRounds);
+    return Median(
+        [&] {
+            group.Mark(MarkState::Unmarked);
+            group.Mark(MarkState::Marked);
+            return work();
+        },
+        kRounds);
 }
 
 Times MeasureBrowser(int rows, Cells& cells) {
     RunGroup group(rows);
     Times times;
-    times.list = Median([&] {
-        group.Mark(MarkState::Unmarked);
-        return group.Mark(MarkState::Marked);
-    }, kRounds);
+    times.list = Median(
+        [&] {
+            group.Mark(MarkState::Unmarked);
+            return group.Mark(MarkState::Marked);
+        },
+        kRounds);
     cells = group.ReadCells();
     if (std::ssize(cells) != rows) throw std::runtime_error("the runs are not listed");
 
@@ -130,9 +135,13 @@ public:
             const kit::RedrawLock lock(list_.Handle());
             for (int row = 0; row < std::ssize(cells); ++row) {
                 auto* label = const_cast<wchar_t*>(cells[row][kName].c_str());
-                LVITEMW item = {.mask = LVIF_TEXT | LVIF_PARAM, .iItem = row, .pszText = label, .lParam = reinterpret_cast<LPARAM>(label)};
+                LVITEMW item = {.mask = LVIF_TEXT | LVIF_PARAM,
+                                .iItem = row,
+                                .pszText = label,
+                                .lParam = reinterpret_cast<LPARAM>(label)};
                 list_.Send(LVM_INSERTITEMW, 0, &item);
-                for (int column = 1; column < kColumns; ++column) list_.SetCellText(row, column, cells[row][column]);
+                for (int column = 1; column < kColumns; ++column)
+                    list_.SetCellText(row, column, cells[row][column]);
             }
         });
     }
@@ -156,10 +165,12 @@ const Benchmark kLists("lists", [](Report& report) {
     const Times many = MeasureBrowser(kManyRows, cells);
     PlainList plain;
     const double plainFill = Median([&] { return plain.Fill(cells); }, kRounds);
-    const double plainSort = Median([&] {
-        plain.Fill(cells);
-        return plain.Sort();
-    }, kRounds);
+    const double plainSort = Median(
+        [&] {
+            plain.Fill(cells);
+            return plain.Sort();
+        },
+        kRounds);
 
     report.Ratio("mark and list 50,000 / fill a plain list", many.list, plainFill, 3);
     report.Ratio("sort 50,000 by text / plain list's sort", many.sort[kName], plainSort, 1.5);

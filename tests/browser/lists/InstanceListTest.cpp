@@ -38,10 +38,16 @@ protected:
     CQuorbelList& Hits() { return Pane().SearchList(); }
 
     void ClickTab(const kit::Window& page) { Click(CenterOf(Pane().Handle(), Pane().TabRect(page))); }
-    static Texts Cells(const kit::List& list, int column = 0) { return ListColumnTexts(list.Handle(), column); }
-    static POINT Cell(const kit::List& list, int row, int column = 0) { return ListCellPoint(list.Handle(), row, column); }
+    static Texts Cells(const kit::List& list, int column = 0) {
+        return ListColumnTexts(list.Handle(), column);
+    }
+    static POINT Cell(const kit::List& list, int row, int column = 0) {
+        return ListCellPoint(list.Handle(), row, column);
+    }
     static void ClickMark(const kit::List& list, int row) { Click(ListStateImagePoint(list.Handle(), row)); }
-    static void ClickHeading(const kit::List& list, int column) { Click(ListHeadingPoint(list.Handle(), column)); }
+    static void ClickHeading(const kit::List& list, int column) {
+        Click(ListHeadingPoint(list.Handle(), column));
+    }
     static bool Choose(const kit::List& list, int row, const wchar_t* text) {
         return ChooseFromMenu([&] { RightClick(Cell(list, row)); }, text);
     }
@@ -102,7 +108,8 @@ TEST_F(InstanceListTest, AMarkBoxTogglesItsRowOrAllSelectedRows) {
 
     browser_.Owner().Take();
     PressKey(VK_SPACE);
-    EXPECT_EQ(browser_.Owner().Take({L"Unmarked", L"Key"}), (Texts{L"Unmarked Idle", L"Unmarked Night", L"Key Idle 32 8"}));
+    EXPECT_EQ(browser_.Owner().Take({L"Unmarked", L"Key"}),
+              (Texts{L"Unmarked Idle", L"Unmarked Night", L"Key Idle 32 8"}));
 }
 
 TEST_F(InstanceListTest, TheOwnerHearsOfEachMoveOfTheFocusOnce) {
@@ -111,7 +118,8 @@ TEST_F(InstanceListTest, TheOwnerHearsOfEachMoveOfTheFocusOnce) {
     PressKey(VK_DOWN);
     Click(Cell(Hits(), 2), {VK_SHIFT});
     ClickHeading(Hits(), 0);
-    EXPECT_EQ(browser_.Owner().Take({L"Focus"}), (Texts{L"Focus Idle 8", L"Focus Full load 8", L"Focus Night 8"}));
+    EXPECT_EQ(browser_.Owner().Take({L"Focus"}),
+              (Texts{L"Focus Idle 8", L"Focus Full load 8", L"Focus Night 8"}));
     EXPECT_FALSE(Pane().PropertyList().GetElement()) << "the property list follows the trees only";
 
     browser_->SetMultipleSelection(false);
@@ -190,7 +198,8 @@ TEST_F(InstanceListTest, TheMenuOffersWhatFitsTheRowAndTheConfiguration) {
     browser_->SetSelectType(L"_no");
     browser_->ShowPropertyList(false);
     EXPECT_EQ(ReadMenu([&] { RightClick(CenterOf(Listed().Handle())); }).value().Texts(),
-              (Texts{L"Display in top tree", L"Display in bottom tree", L"Display selected instances", L"", L"Find..."}));
+              (Texts{L"Display in top tree", L"Display in bottom tree", L"Display selected instances", L"",
+                     L"Find..."}));
 
     browser_.Owner().Take();
     browser_->SetContextMenuEnabled(false);
@@ -199,10 +208,12 @@ TEST_F(InstanceListTest, TheMenuOffersWhatFitsTheRowAndTheConfiguration) {
 }
 
 TEST_F(InstanceListTest, MenuCommandsShowTheInstanceItsPropertiesAndTheMarkedOnes) {
+    browser_.Expand(L"");
     browser_.Model().SetMarkState(hits_[0], MarkState::Marked);
     ClickTab(Hits());
     ASSERT_TRUE(Choose(Hits(), 2, L"Display in bottom tree"));
-    EXPECT_EQ(browser_.Rows(Component::LowerTree), (Texts{L"Endurance", L" Night *", L" Continue...", L"Continue..."}));
+    EXPECT_EQ(browser_.Rows(Component::LowerTree),
+              (Texts{L"Empty", L"Endurance", L" Night *", L" Continue...", L"Start-up"}));
     ASSERT_TRUE(Choose(Hits(), 2, L"Display selected instances"));
     EXPECT_EQ(Cells(Listed()), Texts{L"Night"});
 
@@ -218,6 +229,7 @@ TEST_F(InstanceListTest, MenuCommandsShowTheInstanceItsPropertiesAndTheMarkedOne
 }
 
 TEST_F(InstanceListTest, AnInstanceWithoutAPlaceInTheTreeGetsAMessage) {
+    browser_.Expand(L"");
     browser_.Store().File().Write(LabStoreJson(R"("Run": [{"id": 7, "name": "Idle"}])"));
     browser_->RefreshNode(NodeId::None);
     ClickTab(Hits());
@@ -264,12 +276,9 @@ TEST_F(InstanceListTest, SurvivesAnOwnerWhoReopensTheStoreOrDestroysTheWindowIns
         const wchar_t* event;
         std::function<void()> cause;
     } cases[] = {
-        {L"Focus", [&] { Click(Cell(Hits(), 1)); }},
-        {L"Focus", [&] { PressKey(VK_DOWN); }},
-        {L"Key", [&] { PressKey(VK_END); }},
-        {L"Marked", [&] { PressKey(VK_SPACE); }},
-        {L"Marked", [&] { ClickMark(Hits(), 2); }},
-        {L"Menu", [&] { Choose(Hits(), 0, L"Display in top tree"); }},
+        {L"Focus", [&] { Click(Cell(Hits(), 1)); }}, {L"Focus", [&] { PressKey(VK_DOWN); }},
+        {L"Key", [&] { PressKey(VK_END); }},         {L"Marked", [&] { PressKey(VK_SPACE); }},
+        {L"Marked", [&] { ClickMark(Hits(), 2); }},  {L"Menu", [&] { Choose(Hits(), 0, L"Properties"); }},
     };
     for (const bool destroy : {false, true}) {
         for (const auto& test : cases) {
