@@ -1,5 +1,6 @@
 #include "browser/lists/CListController.h"
 
+#include "browser/filter/ResourceIds.h"
 #include "browser/lists/IListHost.h"
 #include "browser/lists/ResourceIds.h"
 #include "browser/menu/CMenuPointsCore.h"
@@ -13,7 +14,6 @@ namespace gorq {
 namespace {
 
 constexpr std::array kInstanceLists{Component::AttributeList, Component::SearchList};
-constexpr const wchar_t* kFilterMark = L"(F*)";
 
 }  // namespace
 
@@ -88,7 +88,7 @@ void CListController::SetCaption(Component list, const std::wstring& caption) {
 
 void CListController::UpdateSearchCaption() {
     SetCaption(Component::SearchList,
-               (host_.IsFilterActive() ? kFilterMark : L"") + kit::LoadText(IDS_SEARCH_RESULTS));
+               (host_.IsFilterActive() ? kit::LoadText(IDS_FILTER_PREFIX) : L"") + kit::LoadText(IDS_SEARCH_RESULTS));
 }
 
 ListColumns CListController::GetColumns(Component list) {

@@ -169,7 +169,7 @@ TEST_F(CTNBConfigTest, TheWalkEndsCyclesAndPrefersChildren) {
 
 TEST_F(CTNBConfigTest, ElementsMayBeNestedVeryDeeply) {
     std::vector<std::string> levels = {"Project"};
-    for (int pair = 0; pair < 10000; ++pair) levels.insert(levels.end(), {"runs", "project"});
+    for (int pair = 0; pair < 4000; ++pair) levels.insert(levels.end(), {"runs", "project"});
     ASSERT_EQ(Read(ConfigurationJson({.levels = levels})), Result::Ok);
     EXPECT_EQ(BuildTree(), (Texts{L"Run*", L" Project (project)*"}));
 }

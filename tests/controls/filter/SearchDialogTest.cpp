@@ -1,0 +1,52 @@
+#include "FilterFixture.h"
+
+#include "browser/filter/ResourceIds.h"
+#include "support/Screenshot.h"
+#include "support/WindowSearch.h"
+
+namespace gorq::test {
+namespace {
+
+using SearchDialogTest = FilterFixture;
+
+TEST_F(SearchDialogTest, AHitCanBeMarkedAndShownInATree) {
+    InListDialog(L"Find...", [](const FrameDialog& dialog) {
+        EXPECT_EQ(kit::WindowText(dialog.Handle()), L"Set search parameters");
+        dialog.Enter(L"name", L"=", L"*t");
+        SaveScreenshot(dialog.Handle(), L"search-dialog");
+        dialog.Press(IDOK);
+    });
+    EXPECT_EQ(ListHeadings(ShownList()).at(0), L"Search results");
+    ASSERT_EQ(ListColumnTexts(ShownList(), 0), (Texts{L"Frost", L"Night"}));
+    EXPECT_FALSE(store_.Entity(L"Run").GetFilter());
+
+    Click(ListStateImagePoint(ShownList(), 1));
+    EXPECT_EQ(host_.Events().Count(eEventMarkingChanged), 1);
+    ASSERT_TRUE(ChooseFromMenu([&] { RightClick(ListCellPoint(ShownList(), 1)); }, L"Display in top tree"));
+    EXPECT_EQ(TreeRows().at(2), L"Night");
+}
+
+TEST_F(SearchDialogTest, ClearingTheCriteriaFindsAllAndThenEmptiesTheResults) {
+    InFilterDialog([](const FrameDialog& dialog) {
+        dialog.Enter(L"name", L"<>", L"Idle");
+        dialog.Press(IDOK);
+    });
+    InListDialog(L"Find...", [](const FrameDialog& dialog) {
+        EXPECT_EQ(kit::WindowText(dialog.Handle()), L"(F*)Set search parameters");
+        dialog.Enter(L"name", L"=", L"*l*");
+        dialog.Press(IDOK);
+    });
+    const auto resetAndPress = [&](int button) {
+        InListDialog(L"Find...", [&](const FrameDialog& dialog) {
+            dialog.Press(IDC_RESET_CRITERIA);
+            dialog.Press(button);
+        });
+        return ListColumnTexts(ShownList(), 0);
+    };
+    EXPECT_EQ(resetAndPress(IDCANCEL), Texts{L"Full load"});
+    EXPECT_EQ(resetAndPress(IDOK), (Texts{L"Frost", L"Full load", L"Night"}));
+    EXPECT_EQ(resetAndPress(IDOK), Texts{});
+}
+
+}  // namespace
+}  // namespace gorq::test
