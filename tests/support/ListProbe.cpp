@@ -64,7 +64,7 @@ POINT ListCellPoint(HWND list, int row, int column) {
 POINT ListStateImagePoint(HWND list, int row) {
     RECT icon = {.left = LVIR_ICON};
     Send(list, LVM_GETITEMRECT, row, &icon);
-    return ScreenPoint(list, {icon.left - (icon.right - icon.left) / 2, (icon.top + icon.bottom) / 2});
+    return ScreenPoint(list, {icon.left - (icon.bottom - icon.top) / 2, (icon.top + icon.bottom) / 2});
 }
 
 }  // namespace gorq::test

@@ -59,7 +59,7 @@ void CFilterEntityList::UpdateCurrentRow(const EntityRow& row) const {
 bool CFilterEntityList::AllowChange(const NMLISTVIEW& change) {
     if (!(change.uChanged & LVIF_STATE) || !((change.uNewState ^ change.uOldState) & LVIS_SELECTED))
         return true;
-    // The control lets go of the old row before it asks about the new one, and on a click beside the rows.
+    // The control lets go of the old row before it asks about the new one.
     PostMessageW(Handle(), kReselectMessage, 0, 0);
     if (!(change.uNewState & LVIS_SELECTED) || change.iItem == kNone || change.iItem == currentRow_)
         return true;
@@ -74,9 +74,19 @@ std::optional<LRESULT> CFilterEntityList::OnReflectedNotify(NMHDR& header) {
 }
 
 LRESULT CFilterEntityList::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message != kReselectMessage) return CMyListCtrl::HandleMessage(message, wParam, lParam);
-    if (currentRow_ != kNone && !IsSelected(currentRow_)) GoToRow(currentRow_);
-    return 0;
+    switch (message) {
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            // The control would take the focus last, away from the row that makes the dialog refuse.
+            Focus();
+            if (const int row = HitTest(kit::PointFromParam(lParam)).row; row != kNone) GoToRow(row);
+            return 0;
+        case kReselectMessage:
+            if (currentRow_ != kNone && !IsSelected(currentRow_)) GoToRow(currentRow_);
+            return 0;
+        default:
+            return CMyListCtrl::HandleMessage(message, wParam, lParam);
+    }
 }
 
 }  // namespace gorq

@@ -51,6 +51,7 @@ bool CFlexDialog::OnCommand(UINT id, UINT code, HWND control) {
 void CFlexDialog::OnSize(int width, int height) {
     ResizableDialog::OnSize(width, height);
     Frame().Move(ItemRect(IDC_FRAME_PLACEHOLDER));
+    Invalidate();  // A group box that has grown leaves its old border behind.
 }
 
 LRESULT CFlexDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -19,6 +19,7 @@ void CellEditor::Begin(HWND list, const RECT& cell, const std::wstring& text) {
     Load(text);
     Show(true);
     Focus();
+    OnBegin();
 }
 
 void CellEditor::End() {

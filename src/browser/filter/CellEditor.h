@@ -31,6 +31,8 @@ protected:
     virtual kit::WindowParams Describe() const = 0;
     virtual RECT RectOver(const RECT& cell) const { return cell; }
     virtual void Load(const std::wstring& text) = 0;
+    // The control is visible and has the focus.
+    virtual void OnBegin() {}
     virtual std::optional<std::wstring> Read() const = 0;
     // The arrow keys that the control has no use for.
     virtual bool LeavesCell(WPARAM key) const { return key == VK_UP || key == VK_DOWN; }

@@ -123,8 +123,11 @@ void FilterController::SetFilterFileName(const std::wstring& fileName) {
 }
 
 Result FilterController::LoadFilterFile(const std::wstring& fileName) {
+    const bool wasActive = IsFilterActive();
     SetFilterFileName(fileName);
     if (!model_.IsConnected()) return Result::NoStructure;
+    // Taking the name away switches the filter off, so the trees must not stay narrowed.
+    if (wasActive && !IsFilterActive()) filters_.SetActive(false);
     const Result result = filters_.LoadFilters();
     model_.RefreshNode(NodeId::None);
     return result;

@@ -15,7 +15,7 @@ namespace {
 constexpr UINT kOperatorEditorId = 6;
 constexpr UINT kOperandEditorId = 7;
 // The controls with a button are taller than a row.
-constexpr int kOverhang = 4;
+constexpr int kOverhang = 2;
 
 SYSTEMTIME ToSystemTime(const hv::vek::DateTime& time) {
     const auto word = [](int field) { return static_cast<WORD>(field); };
@@ -90,7 +90,7 @@ RECT CInPlaceDateTime::RectOver(const RECT& cell) const {
     const auto textWidth = static_cast<LONG>(
         SendMessageW(GetParent(Handle()), LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(widest.c_str())));
     const LONG left = std::min(cell.left, cell.right - textWidth - 2 * GetSystemMetrics(SM_CXVSCROLL));
-    return {std::max(0L, left), cell.top - kOverhang, cell.right, cell.bottom};
+    return {std::max(0L, left), cell.top - kOverhang, cell.right, cell.bottom + kOverhang};
 }
 
 bool CInPlaceDateTime::OnCreate() {
@@ -106,9 +106,36 @@ void CInPlaceDateTime::Load(const std::wstring& text) {
     substitute_ = text.empty() || ShownText() == text ? L"" : ShownText();
 }
 
-std::wstring CInPlaceDateTime::ShownText() const {
+// Typing is to start in the first field. The control has no message for that, and finds its fields by
+// painting.
+void CInPlaceDateTime::OnBegin() {
+    constexpr int kFirstField = 5;
+    const LPARAM point = MAKELPARAM(kFirstField, kit::Center(ClientRect()).y);
+    UpdateWindow(Handle());
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, point);
+    Send(WM_LBUTTONUP, 0, point);
+}
+
+// Not every version of the control keeps the time of day when a day is chosen in its calendar.
+std::optional<LRESULT> CInPlaceDateTime::OnReflectedNotify(NMHDR& header) {
+    if (header.code == DTN_DROPDOWN) beforeCalendar_ = ShownTime();
+    if (header.code == DTN_CLOSEUP) {
+        const SYSTEMTIME day = ShownTime();
+        const SYSTEMTIME time = ToSystemTime({day.wYear, day.wMonth, day.wDay, beforeCalendar_.wHour,
+                                              beforeCalendar_.wMinute, beforeCalendar_.wSecond});
+        Send(DTM_SETSYSTEMTIME, GDT_VALID, &time);
+    }
+    return 0;
+}
+
+SYSTEMTIME CInPlaceDateTime::ShownTime() const {
     SYSTEMTIME time = {};
     Send(DTM_GETSYSTEMTIME, 0, &time);
+    return time;
+}
+
+std::wstring CInPlaceDateTime::ShownText() const {
+    const SYSTEMTIME time = ShownTime();
     return FormatCriterionDate({time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute, time.wSecond});
 }
 

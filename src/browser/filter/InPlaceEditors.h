@@ -42,15 +42,19 @@ protected:
     RECT RectOver(const RECT& cell) const override;
     void Load(const std::wstring& text) override;
     std::optional<std::wstring> Read() const override;
+    void OnBegin() override;
     bool IsOwnPopup(HWND window) const override;
 
     bool OnCreate() override;
+    std::optional<LRESULT> OnReflectedNotify(NMHDR& header) override;
 
 private:
+    SYSTEMTIME ShownTime() const;
     std::wstring ShownText() const;
 
     // What the control shows in place of a time outside its range, which must survive being looked at.
     std::wstring substitute_;
+    SYSTEMTIME beforeCalendar_ = {};
 };
 
 }  // namespace gorq

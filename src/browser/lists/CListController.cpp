@@ -87,8 +87,8 @@ void CListController::SetCaption(Component list, const std::wstring& caption) {
 }
 
 void CListController::UpdateSearchCaption() {
-    SetCaption(Component::SearchList,
-               (host_.IsFilterActive() ? kit::LoadText(IDS_FILTER_PREFIX) : L"") + kit::LoadText(IDS_SEARCH_RESULTS));
+    SetCaption(Component::SearchList, (host_.IsFilterActive() ? kit::LoadText(IDS_FILTER_PREFIX) : L"") +
+                                          kit::LoadText(IDS_SEARCH_RESULTS));
 }
 
 ListColumns CListController::GetColumns(Component list) {

@@ -18,7 +18,8 @@ wchar_t* InputText(const std::wstring& text) {
 bool List::Create(HWND parent, const RECT& rect, UINT id, DWORD style, DWORD listStyle) {
     constexpr DWORD kStyle =
         WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | LVS_REPORT | LVS_SHAREIMAGELISTS;
-    listStyle_ = listStyle | LVS_EX_DOUBLEBUFFER;
+    // With grid lines, a buffer leaves a black stripe below the header in some versions of the control.
+    listStyle_ = listStyle | (listStyle & LVS_EX_GRIDLINES ? 0 : LVS_EX_DOUBLEBUFFER);
     return Window::Create(
         {.parent = parent, .className = WC_LISTVIEWW, .style = kStyle | style, .rect = rect, .id = id});
 }

@@ -1,5 +1,4 @@
 #include "FilterFixture.h"
-
 #include "browser/filter/ResourceIds.h"
 #include "kit/ole/Bstr.h"
 #include "support/Screenshot.h"
@@ -11,7 +10,8 @@ constexpr int kChecked = 3;
 
 Texts Checked(const FrameDialog& dialog) {
     Texts rows = ListColumnTexts(dialog.RightList(), 0);
-    std::erase_if(rows, [&](const std::wstring& row) { return StateImageOf(dialog.RightList(), row) != kChecked; });
+    std::erase_if(rows,
+                  [&](const std::wstring& row) { return StateImageOf(dialog.RightList(), row) != kChecked; });
     return rows;
 }
 
@@ -30,9 +30,11 @@ TEST_F(AttributeDialogTest, ChoosesColumnsThroughReferencesAndCancelUndoes) {
             ClickBox(dialog, L"started");
             EXPECT_EQ(StateImageOf(dialog.LeftList(), L"Run"), 10);
             ClickBox(dialog, L"speed");
-            SaveScreenshot(dialog.Handle(), L"attribute-dialog");
+            if (button == IDCANCEL) SaveScreenshot(dialog.Handle(), L"attribute-dialog");
             dialog.ChooseEntity(L"Project (project)");
+            MoveWindow(dialog.Handle(), 10, 10, 900, 600, TRUE);
             ClickBox(dialog, L"id");
+            SaveScreenshot(dialog.Handle(), L"attribute-dialog-large");
             dialog.Press(button);
         });
         return ListHeadings(ShownList());
@@ -58,7 +60,9 @@ TEST_F(AttributeDialogTest, SelectedRowsAreToggledTogether) {
 TEST_F(AttributeDialogTest, OpensExtendedWhenAttributesBesideTheConfiguredPathAreInUse) {
     const TestConfiguration flat({.levels = {"Run"}});
     Control()->OpenStore(store_.Get(), kit::Bstr(flat.Path()).Get());
-    host_.Events().On(eEventHelpClicked, [&](const auto&) { Control()->OpenStore(store_.Get(), kit::Bstr(configuration_.Path()).Get()); });
+    host_.Events().On(eEventHelpClicked, [&](const auto&) {
+        Control()->OpenStore(store_.Get(), kit::Bstr(configuration_.Path()).Get());
+    });
     InListDialog(L"Attributes...", [](const FrameDialog& dialog) {
         // The list gets another tree meanwhile, which the dialog must survive.
         dialog.Press(IDC_FRAME_HELP);

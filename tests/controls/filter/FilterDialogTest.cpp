@@ -1,7 +1,6 @@
-#include "FilterFixture.h"
-
 #include <commctrl.h>
 
+#include "FilterFixture.h"
 #include "binding/AppProfile.h"
 #include "browser/filter/ResourceIds.h"
 #include "kit/ole/Bstr.h"
@@ -16,8 +15,8 @@ const Texts kUnfiltered = {L"Empty", L"Endurance", L"Start-up", L"Frost", L"Full
 const Texts kOnlyIdle = {L"Empty", L"Endurance", L"Start-up", L"Idle"};
 
 std::string RunFilter(const std::string& attribute, const std::string& op, const std::string& value) {
-    return R"({"schema": "Filters", "filters": {"Run": [{"attribute": ")" + attribute + R"(", "operator": ")" + op +
-           R"(", "value": )" + value + "}]}}";
+    return R"({"schema": "Filters", "filters": {"Run": [{"attribute": ")" + attribute +
+           R"(", "operator": ")" + op + R"(", "value": )" + value + "}]}}";
 }
 
 // Clicks a button that opens the file dialog, and enters a name there.
@@ -42,31 +41,49 @@ protected:
 
 TEST_F(FilterDialogTest, CriteriaEnteredWithTheMouseNarrowTheTrees) {
     ASSERT_EQ(TreeRows(), kUnfiltered);
-    const auto fromMenu = [&](const wchar_t* entry) { return ChooseFromMenu([&] { RightClick(ListCellPoint(Tree(), 0)); }, entry); };
-    ASSERT_TRUE(DriveDialog([&] { fromMenu(L"Filter..."); }, [](HWND window) {
-        const FrameDialog dialog(window);
-        EXPECT_EQ(dialog.Entities(), Texts{L"Run"});
-        EXPECT_EQ(dialog.Criteria(), Texts{L"name"});
-        Click(FrameDialog::ButtonOf(dialog.RightList()));
-        dialog.Enter(L"speed", L"<", L"1000");
-        Click(FrameDialog::ButtonOf(dialog.LeftList()));
-        EXPECT_EQ(kit::WindowText(FrameDialog::ButtonOf(dialog.LeftList())), L"Reduce list");
-        EXPECT_EQ(dialog.CurrentEntity(), L"Run");
-        EXPECT_EQ(dialog.Criteria(), (Texts{L"speed < 1000", L"id", L"name", L"started"}));
-        EXPECT_EQ(StateImageOf(dialog.LeftList(), L"Run"), 11);
-        EXPECT_EQ(StateImageOf(dialog.LeftList(), L"Project"), 6);
-        dialog.ClickCell(L"name", FrameDialog::kOperator);
-        SaveScreenshot(window, L"filter-dialog");
-        dialog.ChooseEntity(L"Project");
-        dialog.Enter(L"name", L"=", L"*t*");
-        dialog.Press(IDOK);
-    }));
+    const auto fromMenu = [&](const wchar_t* entry) {
+        return ChooseFromMenu([&] { RightClick(ListCellPoint(Tree(), 0)); }, entry);
+    };
+    ASSERT_TRUE(
+        DriveDialog([&] { fromMenu(L"Filter..."); },
+                    [](HWND window) {
+                        const FrameDialog dialog(window);
+                        EXPECT_EQ(dialog.Entities(), Texts{L"Run"});
+                        EXPECT_EQ(dialog.Criteria(), Texts{L"name"});
+                        Click(FrameDialog::ButtonOf(dialog.RightList()));
+                        dialog.Enter(L"speed", L"<", L"1000");
+                        Click(FrameDialog::ButtonOf(dialog.LeftList()));
+                        EXPECT_EQ(kit::WindowText(FrameDialog::ButtonOf(dialog.LeftList())), L"Reduce list");
+                        EXPECT_EQ(dialog.CurrentEntity(), L"Run");
+                        EXPECT_EQ(dialog.Criteria(), (Texts{L"speed < 1000", L"id", L"name", L"started"}));
+                        EXPECT_EQ(StateImageOf(dialog.LeftList(), L"Run"), 11);
+                        EXPECT_EQ(StateImageOf(dialog.LeftList(), L"Project"), 6);
+                        dialog.ClickCell(L"name", FrameDialog::kOperator);
+                        SaveScreenshot(window, L"filter-dialog");
+                        dialog.ChooseEntity(L"Project");
+                        dialog.Enter(L"name", L"=", L"*t*");
+                        dialog.Press(IDOK);
+                    }));
     EXPECT_EQ(TreeRows(), (Texts{L"Empty", L"Start-up", L"Idle"}));
     EXPECT_TRUE(IsFilterActive());
 
     ASSERT_TRUE(fromMenu(L"Activate filter"));
     EXPECT_EQ(TreeRows(), kUnfiltered);
     EXPECT_FALSE(IsFilterActive());
+}
+
+TEST_F(FilterDialogTest, SortingKeepsEveryRowWithItsTextAndItsEditor) {
+    InFilterDialog([](const FrameDialog& dialog) {
+        Click(FrameDialog::ButtonOf(dialog.RightList()));
+        dialog.Enter(L"id", L">=", L"8");
+        Click(ListHeadingPoint(dialog.RightList(), FrameDialog::kName));
+        EXPECT_EQ(dialog.Criteria(), (Texts{L"started", L"speed", L"name", L"id >= 8"}));
+        dialog.ClickCell(L"started", FrameDialog::kOperand);
+        EXPECT_EQ(ClassName(GetFocus()), DATETIMEPICK_CLASSW);
+        PressKey(VK_ESCAPE);
+        Click(ListHeadingPoint(dialog.RightList(), FrameDialog::kName));
+        EXPECT_EQ(dialog.Criteria(), (Texts{L"id >= 8", L"name", L"speed", L"started"}));
+    });
 }
 
 TEST_F(FilterDialogTest, TheKeyboardAloneIsEnough) {
@@ -127,7 +144,12 @@ TEST_F(FilterDialogTest, ADateIsChosenInTheCalendar) {
         }
         Click(ScreenPoint(calendar, {hit.pt.x + 3, hit.pt.y + 3}));
         EXPECT_EQ(GetFocus(), picker);
-        PressKey(VK_RETURN);
+        EXPECT_EQ(dialog.Criteria().at(0), L"started < 01/31/2004 12:00:00");
+
+        // Leaving the editor while its calendar is open takes the calendar away too.
+        Click(POINT{rect.right - 8, kit::Center(rect).y});
+        dialog.Press(IDC_CASE_SENSITIVE);
+        EXPECT_FALSE(IsWindowVisible(calendar) || IsWindowVisible(picker));
         EXPECT_EQ(dialog.Criteria().at(0), L"started < 01/02/2004 12:00:00");
         dialog.Press(IDOK);
     });
@@ -151,7 +173,8 @@ TEST_F(FilterDialogTest, AnEmptyDateStartsAsTodayAndCanBeTypedOver) {
 TEST_F(FilterDialogTest, WhatTheEditorsCannotShowSurvivesBeingLookedAt) {
     const std::tuple<std::string, FrameDialog::Column, std::wstring> cases[] = {
         {RunFilter("name", "[]", R"("dl")"), FrameDialog::kOperator, L"name [] dl"},
-        {RunFilter("started", ">", R"({"time": "0999-01-02T03:04:05"})"), FrameDialog::kOperand, L"started > 01/02/0999 03:04:05"},
+        {RunFilter("started", ">", R"({"time": "0999-01-02T03:04:05"})"), FrameDialog::kOperand,
+         L"started > 01/02/0999 03:04:05"},
     };
     for (const auto& item : cases) {
         UseFilterFile(std::get<0>(item));
@@ -195,7 +218,10 @@ TEST_F(FilterDialogTest, FiltersAreSavedResetAndLoadedAgain) {
         EXPECT_FALSE(file_.Exists());
         dialog.Press(IDOK);
     });
+    EXPECT_EQ(TreeRows(), kOnlyIdle);
     Control()->put_FilterFileName(kit::Bstr(L"").Get());
+    EXPECT_FALSE(IsFilterActive());
+    EXPECT_EQ(TreeRows(), kUnfiltered);
     InFilterDialog([](const FrameDialog& dialog) {
         dialog.Press(IDC_RESET_CRITERIA);
         EXPECT_EQ(dialog.Criteria(), Texts{L"name"});
@@ -228,7 +254,9 @@ TEST_F(FilterDialogTest, AMarkedInstanceThatTheFilterHidesIsUnmarked) {
 }
 
 TEST_F(FilterDialogTest, TheHostMayOpenAnotherStoreOrLetGoWhileItIsOpen) {
-    const auto reopen = [&] { Control()->OpenStore(TestStore().Get(), kit::Bstr(configuration_.Path()).Get()); };
+    const auto reopen = [&] {
+        Control()->OpenStore(TestStore().Get(), kit::Bstr(configuration_.Path()).Get());
+    };
     reopen();
     host_.Events().On(eEventHelpClicked, [&](const auto&) { reopen(); });
     InFilterDialog([](const FrameDialog& dialog) {
@@ -248,7 +276,9 @@ TEST_F(FilterDialogTest, TheHostMayOpenAnotherStoreOrLetGoWhileItIsOpen) {
 }
 
 TEST_F(FilterDialogTest, WithoutAStoreThereIsNoDialog) {
-    EXPECT_EQ(kit::Query<IORQTreeNodeBrowser>(CreateControl(__uuidof(ORQTreeNodeBrowser)).Get())->FilterDialog(), E_FAIL);
+    EXPECT_EQ(
+        kit::Query<IORQTreeNodeBrowser>(CreateControl(__uuidof(ORQTreeNodeBrowser)).Get())->FilterDialog(),
+        E_FAIL);
 }
 
 TEST_F(FilterDialogTest, ItGrowsByItsRulesAndComesBackWhereItWas) {
@@ -271,7 +301,8 @@ TEST_F(FilterDialogTest, ItGrowsByItsRulesAndComesBackWhereItWas) {
         for (std::size_t index = 0; index < before.size(); ++index) {
             const RECT now = ScreenRectOf(rules[index].first);
             const RECT& was = before[index];
-            const RECT moved = {now.left - was.left, now.top - was.top, now.right - was.right, now.bottom - was.bottom};
+            const RECT moved = {now.left - was.left, now.top - was.top, now.right - was.right,
+                                now.bottom - was.bottom};
             EXPECT_TRUE(EqualRect(&moved, &rules[index].second)) << index;
         }
         placed = ScreenRectOf(dialog.Handle());

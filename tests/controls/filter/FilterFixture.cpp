@@ -28,7 +28,8 @@ int RowOf(HWND list, const std::wstring& text) {
 }
 
 int StateImageOf(HWND list, const std::wstring& row) {
-    return static_cast<int>(SendMessageW(list, LVM_GETITEMSTATE, RowOf(list, row), LVIS_STATEIMAGEMASK) / INDEXTOSTATEIMAGEMASK(1));
+    return static_cast<int>(SendMessageW(list, LVM_GETITEMSTATE, RowOf(list, row), LVIS_STATEIMAGEMASK) /
+                            INDEXTOSTATEIMAGEMASK(1));
 }
 
 RECT ScreenRectOf(HWND window) {
@@ -37,15 +38,25 @@ RECT ScreenRectOf(HWND window) {
     return rect;
 }
 
-HWND FrameDialog::LeftList() const { return VisibleDescendants(dialog_, WC_LISTVIEWW).at(0); }
+HWND FrameDialog::LeftList() const {
+    return VisibleDescendants(dialog_, WC_LISTVIEWW).at(0);
+}
 
-HWND FrameDialog::RightList() const { return VisibleDescendants(dialog_, WC_LISTVIEWW).at(1); }
+HWND FrameDialog::RightList() const {
+    return VisibleDescendants(dialog_, WC_LISTVIEWW).at(1);
+}
 
-HWND FrameDialog::ButtonOf(HWND list) { return FindWindowExW(GetParent(list), nullptr, WC_BUTTONW, nullptr); }
+HWND FrameDialog::ButtonOf(HWND list) {
+    return FindWindowExW(GetParent(list), nullptr, WC_BUTTONW, nullptr);
+}
 
-std::wstring FrameDialog::CurrentEntity() const { return SelectedText(LeftList()); }
+std::wstring FrameDialog::CurrentEntity() const {
+    return SelectedText(LeftList());
+}
 
-std::wstring FrameDialog::SelectedRow() const { return SelectedText(RightList()); }
+std::wstring FrameDialog::SelectedRow() const {
+    return SelectedText(RightList());
+}
 
 Texts FrameDialog::Criteria() const {
     Texts rows = ListColumnTexts(RightList(), kName);
@@ -58,7 +69,9 @@ Texts FrameDialog::Criteria() const {
     return rows;
 }
 
-void FrameDialog::ChooseEntity(const std::wstring& name) const { Click(ListCellPoint(LeftList(), RowOf(LeftList(), name))); }
+void FrameDialog::ChooseEntity(const std::wstring& name) const {
+    Click(ListCellPoint(LeftList(), RowOf(LeftList(), name)));
+}
 
 void FrameDialog::ClickCell(const std::wstring& row, Column column) const {
     Click(ListCellPoint(RightList(), RowOf(RightList(), row), column));
@@ -69,7 +82,8 @@ void FrameDialog::ChooseOperator(const std::wstring& row, const wchar_t* op) con
     HWND combo = GetFocus();
     Click(combo);
     COMBOBOXINFO info = {.cbSize = sizeof info};
-    if (!GetComboBoxInfo(combo, &info) || !IsWindowVisible(info.hwndList)) throw std::runtime_error("no drop-down list");
+    if (!GetComboBoxInfo(combo, &info) || !IsWindowVisible(info.hwndList))
+        throw std::runtime_error("no drop-down list");
     RECT entry = {};
     const LRESULT index = SendMessageW(combo, CB_FINDSTRINGEXACT, -1, reinterpret_cast<LPARAM>(op));
     SendMessageW(info.hwndList, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&entry));
@@ -95,9 +109,13 @@ FilterFixture::FilterFixture() {
     }
 }
 
-HWND FilterFixture::Tree() const { return VisibleDescendants(host_.Handle(), WC_LISTVIEWW).at(0); }
+HWND FilterFixture::Tree() const {
+    return VisibleDescendants(host_.Handle(), WC_LISTVIEWW).at(0);
+}
 
-HWND FilterFixture::ShownList() const { return VisibleDescendants(host_.Handle(), WC_LISTVIEWW).back(); }
+HWND FilterFixture::ShownList() const {
+    return VisibleDescendants(host_.Handle(), WC_LISTVIEWW).back();
+}
 
 Texts FilterFixture::TreeRows() const {
     PumpMessages();
@@ -113,7 +131,8 @@ bool FilterFixture::IsFilterActive() const {
 }
 
 void FilterFixture::InFilterDialog(const Driver& drive) {
-    EXPECT_TRUE(DriveDialog([&] { EXPECT_EQ(Control()->FilterDialog(), S_OK); }, [&](HWND dialog) { drive(FrameDialog(dialog)); }));
+    EXPECT_TRUE(DriveDialog([&] { EXPECT_EQ(Control()->FilterDialog(), S_OK); },
+                            [&](HWND dialog) { drive(FrameDialog(dialog)); }));
 }
 
 void FilterFixture::InListDialog(const wchar_t* menuEntry, const Driver& drive) {

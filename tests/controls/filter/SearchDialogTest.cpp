@@ -1,5 +1,4 @@
 #include "FilterFixture.h"
-
 #include "browser/filter/ResourceIds.h"
 #include "support/Screenshot.h"
 #include "support/WindowSearch.h"
