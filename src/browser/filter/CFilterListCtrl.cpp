@@ -38,6 +38,7 @@ void CFilterListCtrl::Fill(const std::vector<CriterionRow>& rows) {
 
 std::vector<CriterionRow> CFilterListCtrl::GetRows() const {
     std::vector<CriterionRow> rows;
+    rows.reserve(types_.size());
     for (int row = 0; row < RowCount(); ++row) {
         rows.push_back({CellText(row, kAttributeColumn), TypeOf(row), CellText(row, kOperatorColumn),
                         CellText(row, kOperandColumn)});

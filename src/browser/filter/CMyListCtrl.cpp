@@ -21,6 +21,7 @@ void CMyListCtrl::SortByColumn(int column, bool descending) const {
         std::size_t data;
     };
     std::vector<Key> keys;
+    keys.reserve(static_cast<std::size_t>(RowCount()));
     for (int row = 0; row < RowCount(); ++row) {
         keys.push_back({hv::vek::String(CellText(row, column)), static_cast<std::size_t>(RowData(row))});
     }
