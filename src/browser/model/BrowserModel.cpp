@@ -187,6 +187,7 @@ Result BrowserModel::SetMarkType(const std::wstring& entityName) {
     if (GetConfig().GetMarkType() == String(entityName)) return Result::Ok;
     GetConfig().SetMarkType(String(entityName));
     core_->Change([&] {
+        core_->remover.DropVanished(GetDataBase());
         for (BrowserNode* node : core_->nodes.AllNodes()) node->markable = core_->sources.IsMarkable(*node);
         core_->marking.Reset();
     });
@@ -249,6 +250,7 @@ Result BrowserModel::SetSelectType(const std::wstring& entityName) {
     if (GetConfig().GetSelectType() == String(entityName)) return Result::Ok;
     GetConfig().SetSelectType(String(entityName));
     core_->Change([&] {
+        core_->remover.DropVanished(GetDataBase());
         for (BrowserNode* node : core_->nodes.AllNodes()) {
             if (!node->IsInstance()) continue;
             const String entity = GetDataBase().GetEntityNameOfInstance(node->instance);

@@ -24,7 +24,8 @@ public:
     void DropBranches(std::span<BrowserNode* const> branches);
     // Deletes the loose nodes that are no longer needed.
     void DropUnshownNodes();
-    // Deletes the nodes of instances that no longer exist, whatever they were needed for.
+    // Deletes the nodes of instances that no longer exist, whatever they were needed for. The host may
+    // refresh the store behind the browser's back, so this comes before any pass over all instances.
     void DropVanished(const CDataBaseIF& dataBase);
     // Unmarks and deselects the instances that were in the trees and no longer are.
     void ForgetDropped();

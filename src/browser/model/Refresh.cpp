@@ -92,6 +92,7 @@ void ShowMetaNodes(ModelCore& core, bool show) {
 
     core.views.Trees().SaveTreeState();
     core.Change([&] {
+        core.remover.DropVanished(core.dataBase);
         core.config.SetMetaInfoShown(show);
         for (BrowserNode* node : core.nodes.AllNodes()) {
             if (node->IsMeta()) core.nodes.SetHidden(*node, !show);

@@ -91,6 +91,7 @@ private:
             });
         },
         [this] { Rarely([this] { browser_.Store().File().Write(OneOf(stores_)); }); },
+        [this] { Rarely([this] { browser_.Store().Get()->Refresh(); }); },
         [this] { Rarely([this] { browser_->ToggleMetaInfo(); }); },
         [this] { Rarely([this] { Model().SetListMarked(Below(2) != 0); }); },
         [this] { Rarely([this] { browser_->SetMultipleSelection(Below(4) != 0); }); },
