@@ -6,6 +6,7 @@
 #include "browser/ResourceIds.h"
 #include "data/xml/UserSettings.h"
 #include "kit/ui/Module.h"
+#include "product/cache/DataCache.h"
 #include "product/core/IStore.h"
 
 namespace gorq {
@@ -23,6 +24,8 @@ CViewConnect::CViewConnect(std::unique_ptr<ITNBConfig> config)
       lists_(model_, *this),
       transfers_(model_),
       accelerators_(LoadAcceleratorsW(kit::ModuleHandle(), MAKEINTRESOURCEW(IDR_BROWSER_ACCELERATORS))) {
+    // Loads the data cache now, so that a missing library shows before any store is opened.
+    Quellbase::dServerfunction(0);
     config_->SetDataBase(dataBase_);
     model_.SetViews(trees_, lists_);
     trees_.SetImageLists(nodeImages_.Handle(), stateImages_.Handle());

@@ -140,12 +140,14 @@ private:
 
 std::vector<NodeId> MarkedNodes(const BrowserModel& model) {
     std::vector<NodeId> nodes;
+    nodes.reserve(model.GetMarkedCount());
     for (int index = 0; index < model.GetMarkedCount(); ++index) nodes.push_back(model.GetMarkedNode(index));
     return nodes;
 }
 
 std::vector<NodeId> SelectedNodes(const BrowserModel& model) {
     std::vector<NodeId> nodes;
+    nodes.reserve(model.GetSelectedCount());
     for (int index = 0; index < model.GetSelectedCount(); ++index)
         nodes.push_back(model.GetSelectedNode(index));
     return nodes;

@@ -24,7 +24,7 @@ struct Chain {
     };
 
     BrowserNode* anchor = nullptr;
-    std::vector<Link> links;  // From the instance upward.
+    std::vector<Link> links;  // From the anchor downward.
 };
 
 class ChainFinder {
@@ -98,7 +98,7 @@ bool ChainFinder::AddLink(const BrowserNode& parent, const Level& level) {
     if (source == sources.end() || !source->HasInstances()) return false;
     const bool showsGroup = !core_.sources.IsReadWithParent(*source);
     if (showsGroup && core_.config.GetBrowseMetaIcon(level.element) == image::kNone) return false;
-    chain_.links.push_back({*source, level.instance});
+    chain_.links.insert(chain_.links.begin(), {*source, level.instance});
     return true;
 }
 
@@ -121,8 +121,8 @@ NodeId EnsureAncestorChain(ModelCore& core, NodeId node) {
 
     BrowserNode* placed = chain->anchor;
     core.Change([&] {
-        for (auto link = chain->links.rbegin(); link != chain->links.rend(); ++link) {
-            placed = &core.builder.InsertInstance(*placed, link->source, link->instance);
+        for (const Chain::Link& link : chain->links) {
+            placed = &core.builder.InsertInstance(*placed, link.source, link.instance);
         }
     });
     return placed->id;

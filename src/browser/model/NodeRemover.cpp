@@ -22,9 +22,10 @@ void NodeRemover::DropBranches(std::span<BrowserNode* const> branches) {
         const std::vector<BrowserNode*> children = nodes_.DetachChildren(*dropped[next]);
         dropped.insert(dropped.end(), children.begin(), children.end());
     }
-    for (auto node = dropped.rbegin(); node != dropped.rend(); ++node) {
-        views_.HideItem(**node);
-        if (!(*node)->IsInstance()) DeleteNode(**node);
+    std::reverse(dropped.begin(), dropped.end());
+    for (BrowserNode* node : dropped) {
+        views_.HideItem(*node);
+        if (!node->IsInstance()) DeleteNode(*node);
     }
 }
 

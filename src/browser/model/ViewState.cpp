@@ -1,5 +1,8 @@
 #include "browser/model/ViewState.h"
 
+#include <algorithm>
+#include <deque>
+#include <iterator>
 #include <vector>
 
 #include "browser/model/BrowserModel.h"
@@ -54,8 +57,8 @@ void ViewState::WriteExpanded(Component tree, std::wstring& text) const {
         return;
     }
     // A hidden group's children show under its parent's item, which is expanded.
-    const auto isExpanded = [&](const BrowserNode& node) {
-        return !node.children.empty() && (node.hidden || trees_.IsNodeExpanded(node.id, tree));
+    const auto isExpanded = [&](const BrowserNode* node) {
+        return !node->children.empty() && (node->hidden || trees_.IsNodeExpanded(node->id, tree));
     };
     std::vector<const BrowserNode*> pending{model_.GetRoot()};  // Null stands for the end of a group.
     while (!pending.empty()) {
@@ -67,21 +70,19 @@ void ViewState::WriteExpanded(Component tree, std::wstring& text) const {
         }
         text.append(kOpenMark).append(keys_.MakeNodeKey(*node));
         pending.push_back(nullptr);
-        for (auto child = node->children.rbegin(); child != node->children.rend(); ++child) {
-            if (isExpanded(**child)) pending.push_back(*child);
-        }
+        std::copy_if(node->children.rbegin(), node->children.rend(), std::back_inserter(pending), isExpanded);
     }
 }
 
 void ViewState::WritePath(Component tree, std::wstring& text) const {
-    std::vector<const BrowserNode*> upward;
+    std::deque<const BrowserNode*> path;
     for (const BrowserNode* node = model_.FindNode(trees_.GetSelectedNodeData(tree)); node;
-         node = node->parent)
-        upward.push_back(node);
+         node = node->parent) {
+        path.push_front(node);
+    }
     text.append(kOpenMark);
-    for (auto node = upward.rbegin(); node != upward.rend(); ++node)
-        text.append(keys_.MakeNodeKey(**node)).append(kOpenMark);
-    for (std::size_t open = 0; open <= upward.size(); ++open) text.append(kCloseMark);
+    for (const BrowserNode* node : path) text.append(keys_.MakeNodeKey(*node)).append(kOpenMark);
+    for (std::size_t open = 0; open <= path.size(); ++open) text.append(kCloseMark);
 }
 
 void ViewState::ExpandGroups(std::wstring_view text, Component tree) {

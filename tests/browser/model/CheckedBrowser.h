@@ -49,7 +49,8 @@ inline std::string PartsStoreJson(const std::vector<std::vector<int>>& uses) {
         {"name": "uses", "type": "ref", "targets": ["Part"], "rank": 1}]}], "instances": {"Part": [)";
     for (std::size_t part = 0; part < uses.size(); ++part) {
         const std::string id = std::to_string(part + 1);
-        text += (part == 0 ? R"({"id": )" : R"(, {"id": )") + id + R"(, "name": "P)" + id + R"(", "uses": [)";
+        text.append(part == 0 ? R"({"id": )" : R"(, {"id": )").append(id);
+        text.append(R"(, "name": "P)").append(id).append(R"(", "uses": [)");
         for (std::size_t i = 0; i < uses[part].size(); ++i) {
             text += (i == 0 ? R"("Part:)" : R"(, "Part:)") + std::to_string(uses[part][i]) + '"';
         }

@@ -169,7 +169,7 @@ TEST(BrowserWindow, TakesTheEditShortcutsFromItsPanes) {
     TestBrowser browser;
     browser.Show();
     PressKey(VK_DOWN);
-    for (const WORD key : {'C', 'V', 'X', 'Q'}) PressKey(key, {VK_CONTROL});
+    for (const WORD key : {L'C', L'V', L'X', L'Q'}) PressKey(key, {VK_CONTROL});
     const Texts keys = browser.Owner().Take({L"Key"});
     const auto reachedTheTree = [&](int key) {
         return std::count(keys.begin(), keys.end(), L"Key - " + std::to_wstring(key) + L" 1") > 0;
