@@ -15,9 +15,10 @@ constexpr std::int64_t kThousand = 1000;
 constexpr std::int64_t kMinimumWidth = 30;
 constexpr std::int64_t kMaximumWidth = SHRT_MAX;
 
+// Rounds up where ShareOf rounds down; otherwise a column would lose a pixel whenever it is restored.
 int PixelsOf(int share, int listWidth) {
-    return static_cast<int>(
-        std::clamp(std::int64_t{share} * listWidth / kThousand, kMinimumWidth, kMaximumWidth));
+    const std::int64_t pixels = (std::int64_t{share} * listWidth + kThousand - 1) / kThousand;
+    return static_cast<int>(std::clamp(pixels, kMinimumWidth, kMaximumWidth));
 }
 
 int ShareOf(int pixels, int listWidth) {
