@@ -14,6 +14,7 @@
 #include "support/Input.h"
 #include "support/ListProbe.h"
 #include "support/Modal.h"
+#include "support/References.h"
 #include "support/Screenshot.h"
 #include "support/TestStore.h"
 #include "support/WindowSearch.h"
@@ -30,11 +31,6 @@ enum : DISPID {
     kPointSelected = 11,
     kHelpClicked = 13
 };
-
-ULONG References(IUnknown* object) {
-    object->AddRef();
-    return object->Release();
-}
 
 class PropertyListControlTest : public testing::Test {
 protected:

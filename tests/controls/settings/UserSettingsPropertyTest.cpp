@@ -89,11 +89,13 @@ public:
 };
 
 TEST(UserSettingsProperty, BringsTheSameBrowserBackInANewProcess) {
-    const wchar_t* const plain = L"rows|Engine lab| Empty| Endurance| Start-up|  Frost|  Idle|   Speed|   >Torque\n";
+    const wchar_t* const plain =
+        L"rows|Engine lab| Empty| Endurance| Start-up|  Frost|  Idle|   Speed|   >Torque\n";
     const Scene scenes[] = {
         {"ATF", false, true, plain},
         {"CSV", false, true, plain},
-        {"ATF", true, false, L"|   runs|    Frost|    Full load|    Idle|     channels|      Speed|      >Torque\n"},
+        {"ATF", true, false,
+         L"|   runs|    Frost|    Full load|    Idle|     channels|      Speed|      >Torque\n"},
         {"CSV", true, true, L"|   runs|    Frost|    Idle|     channels|      Speed|      >Torque\n"},
     };
     for (const Scene& scene : scenes) {

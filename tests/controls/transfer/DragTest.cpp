@@ -12,6 +12,7 @@
 #include "kit/ole/DataObject.h"
 #include "kit/ui/Geometry.h"
 #include "kit/ui/Handles.h"
+#include "support/References.h"
 #include "support/Screenshot.h"
 
 namespace gorq::test {
@@ -79,11 +80,6 @@ bool IsImageBeside(POINT point) {
         if (GetPixel(screen.Get(), x, point.y) != GetSysColor(COLOR_BTNFACE)) return true;
     }
     return false;
-}
-
-ULONG References(IUnknown* object) {
-    object->AddRef();
-    return object->Release();
 }
 
 class DragOut : public TransferFixture {
