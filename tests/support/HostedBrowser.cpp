@@ -7,7 +7,9 @@
 
 #include "kit/ole/Bstr.h"
 #include "kit/ole/ComError.h"
+#include "product/core/INode.h"
 #include "support/Input.h"
+#include "support/LateBound.h"
 #include "support/ListProbe.h"
 #include "support/WindowSearch.h"
 
@@ -20,7 +22,23 @@ LVITEMW ReadRow(HWND tree, int row) {
     return item;
 }
 
+std::vector<std::wstring> Names(const kit::ComPtr<ITNBElements>& elements) {
+    std::vector<std::wstring> names;
+    for (long index = 1; index <= Get(elements, &ITNBElements::get_Count); ++index) {
+        kit::ComPtr<ITNBElement> element;
+        kit::ThrowIfFailed(elements->Item(index, element.GetAddressOf()));
+        names.push_back(ElementName(element.Get()));
+    }
+    return names;
+}
+
 }  // namespace
+
+std::wstring ElementName(IUnknown* element) {
+    if (!element) return {};
+    const auto instance = Get(kit::Query<ITNBElement>(element), &ITNBElement::get_Instance);
+    return std::wstring(kit::Query<hv::orq::INode>(instance.Get())->GetValueText(L"name"));
+}
 
 kit::ComPtr<ITNBBrowseTree> HostedBrowser::BrowseTree() const {
     kit::ComPtr<ITNBBrowseTree> tree;
@@ -69,6 +87,14 @@ void HostedBrowser::Expand(std::initializer_list<const wchar_t*> labels, Tree tr
         Click(PointOf(label, tree));
         PressKey(VK_RIGHT);
     }
+}
+
+std::vector<std::wstring> HostedBrowser::Selected() const {
+    return Names(Get(Control(), &IORQTreeNodeBrowser::get_SelectedElements));
+}
+
+std::vector<std::wstring> HostedBrowser::Marked() const {
+    return Names(Get(Control(), &IORQTreeNodeBrowser::get_MarkedElements));
 }
 
 }  // namespace gorq::test

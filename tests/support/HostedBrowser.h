@@ -20,6 +20,7 @@ public:
 
     explicit HostedBrowser(int width = 800, int height = 520)
         : HostedControl(__uuidof(ORQTreeNodeBrowser), Start::Active, width, height) {}
+    explicit HostedBrowser(Start start) : HostedControl(__uuidof(ORQTreeNodeBrowser), start) {}
 
     kit::ComPtr<IORQTreeNodeBrowser> Control() const { return As<IORQTreeNodeBrowser>(); }
     kit::ComPtr<ITNBBrowseTree> BrowseTree() const;
@@ -35,6 +36,13 @@ public:
     POINT PointOf(const std::wstring& label, Tree tree = Tree::Upper) const;
     // Clicks and opens these rows, one after the other.
     void Expand(std::initializer_list<const wchar_t*> labels, Tree tree = Tree::Upper) const;
+
+    // The names of the instances in the control's collections.
+    std::vector<std::wstring> Selected() const;
+    std::vector<std::wstring> Marked() const;
 };
+
+// The name of the instance behind an element; empty for null.
+std::wstring ElementName(IUnknown* element);
 
 }  // namespace gorq::test

@@ -104,8 +104,7 @@ void BrowserModel::ToggleMetaInfo() {
     if (IsConnected()) {
         ShowMetaNodes(*core_, !GetConfig().IsMetaInfoShown());
     } else {
-        // Without a store it can only be switched on.
-        GetConfig().SetMetaInfoShown(true);
+        GetConfig().SetMetaInfoShown(!GetConfig().IsMetaInfoShown());
     }
 }
 
