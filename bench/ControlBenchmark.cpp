@@ -14,7 +14,8 @@ constexpr int kMany = 50'000;
 
 double ReadingMarkedElements(int runs) {
     const test::TestStore store(test::BigStoreJson(runs));
-    const test::TestConfiguration configuration({.levels = {"Run"}, .browseOptions = {"SHOW_META_INFO"}, .maxData = runs});
+    const test::TestConfiguration configuration(
+        {.levels = {"Run"}, .browseOptions = {"SHOW_META_INFO"}, .maxData = runs});
     test::HostedBrowser host;
     host.Events().Disconnect();
     host.Open(store.Get(), configuration.Path());
@@ -22,7 +23,8 @@ double ReadingMarkedElements(int runs) {
     test::PressKey(VK_SPACE);
 
     const auto marked = test::Get(host.Control(), &IORQTreeNodeBrowser::get_MarkedElements);
-    if (test::Get(marked, &ITNBElements::get_Count) != runs) throw std::runtime_error("not all runs are marked");
+    if (test::Get(marked, &ITNBElements::get_Count) != runs)
+        throw std::runtime_error("not all runs are marked");
     return Median([&] {
         return Time([&] {
             for (long index = 1; index <= runs; ++index) {
@@ -34,7 +36,8 @@ double ReadingMarkedElements(int runs) {
 }
 
 const Benchmark kMarkedElements("control: marked elements", [](Report& report) {
-    report.Ratio("reading 50,000 by index against 5,000", ReadingMarkedElements(kMany), ReadingMarkedElements(kFew), 15);
+    report.Ratio("reading 50,000 by index against 5,000", ReadingMarkedElements(kMany),
+                 ReadingMarkedElements(kFew), 15);
 });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "Columns.h"
 #include "standins/orq/OrqHost.h"
 
 namespace example {
@@ -75,6 +76,7 @@ void MainWindow::Open(const std::wstring& storeFile, const std::wstring& configu
     ComPtr<ITNBBrowseTree> trees;
     Check(browser_->get_BrowseTree(trees.GetAddressOf()), "Asking for the trees");
     trees->put_SplitState(kLowerTreeThousandths);
+    SpreadColumns(*browser_.Get());
 
     const std::wstring name = std::filesystem::path(storeFile).filename();
     SetWindowTextW(window_, (name + L" - " + kTitle).c_str());

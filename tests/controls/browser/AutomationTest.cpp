@@ -40,7 +40,8 @@ TEST_F(AutomationTest, FlagsAgreeInBothForms) {
     ExpectIndependentFlags<Browser>(
         Control(), {{L"EnableDragDrop", &Browser::get_EnableDragDrop, &Browser::put_EnableDragDrop},
                     {L"EnableContextMenu", &Browser::get_EnableContextMenu, &Browser::put_EnableContextMenu},
-                    {L"EnableMultipleSelection", &Browser::get_EnableMultipleSelection, &Browser::put_EnableMultipleSelection},
+                    {L"EnableMultipleSelection", &Browser::get_EnableMultipleSelection,
+                     &Browser::put_EnableMultipleSelection},
                     {L"ShowAttributeList", &Browser::get_ShowAttributeList, &Browser::put_ShowAttributeList},
                     {L"ShowSearchList", &Browser::get_ShowSearchList, &Browser::put_ShowSearchList},
                     {L"ShowPropertyList", &Browser::get_ShowPropertyList, &Browser::put_ShowPropertyList},
@@ -65,9 +66,9 @@ TEST_F(AutomationTest, TextsAndNumbersReachTheBrowserUnlessOutOfRange) {
     EXPECT_EQ(Script()[L"AttributeList"].Get<std::wstring>(L"Caption"), L"Chosen");
     EXPECT_EQ(Script()[L"SearchList"].Get<std::wstring>(L"Caption"), L"Found");
 
-    const std::tuple<const wchar_t*, int, int> puts[] = {
-        {L"SortBehavior", 0, 0}, {L"SortBehavior", 2, 0}, {L"SortBehavior", 1, 1},
-        {L"SortBehavior", -1, 1}, {L"MaxData", 15, 15},   {L"MaxData", 0, 15}};
+    const std::tuple<const wchar_t*, int, int> puts[] = {{L"SortBehavior", 0, 0}, {L"SortBehavior", 2, 0},
+                                                         {L"SortBehavior", 1, 1}, {L"SortBehavior", -1, 1},
+                                                         {L"MaxData", 15, 15},    {L"MaxData", 0, 15}};
     for (const auto& [name, value, expected] : puts) {
         tree.Put(name, value);
         EXPECT_EQ(tree.Get<int>(name), expected) << value;
@@ -154,7 +155,8 @@ TEST_F(AutomationTest, CollectionsListAndRemoveButDoNotAdd) {
 TEST_F(AutomationTest, TheFontIsCopiedAndItsChangesReachTheTree) {
     const auto shown = [&] {
         LOGFONTW font = {};
-        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(host_.TreeWindow(), WM_GETFONT, 0, 0)), sizeof font, &font);
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(host_.TreeWindow(), WM_GETFONT, 0, 0)), sizeof font,
+                   &font);
         return std::pair(font.lfItalic != 0, font.lfUnderline != 0);
     };
     const auto first = Get(Control(), &Browser::get_Font);

@@ -26,7 +26,8 @@ TEST_F(EventsTest, KeysFireFocusSelectionAndMarkingWithTheDeclaredTypes) {
 
     host_.Events().Clear();
     PressKey(VK_SPACE);
-    EXPECT_THAT(host_.Events().Ids(), ElementsAre(eEventMarkingChanged, eEventMarkingChanged, eEventElementKeyPressed));
+    EXPECT_THAT(host_.Events().Ids(),
+                ElementsAre(eEventMarkingChanged, eEventMarkingChanged, eEventElementKeyPressed));
     const auto& key = Arguments(eEventElementKeyPressed);
     EXPECT_EQ(std::pair(key.at(1).vt, key.at(1).iVal), std::pair(VARTYPE{VT_I2}, SHORT{VK_SPACE}));
 
@@ -126,9 +127,8 @@ protected:
         const POINT project = host_.PointOf(L"Endurance");
         Select(L"Frost");
         bool reacted = false;
-        host_.Events().On(eEventShowingContextMenu, [](const auto& arguments) {
-            LateBound(arguments[1]).Call(L"Add", L"Plot", 900);
-        });
+        host_.Events().On(eEventShowingContextMenu,
+                          [](const auto& arguments) { LateBound(arguments[1]).Call(L"Add", L"Plot", 900); });
         host_.Events().On(GetParam(), [&](const auto&) {
             if (!std::exchange(reacted, true)) reaction();
         });
@@ -156,7 +156,8 @@ TEST_P(ReentryTest, Refreshing) {
 
 TEST_P(ReentryTest, OpeningAnotherStore) {
     const TestStore other(Replaced(SmallStoreJson(), "Engine lab", "Other lab"));
-    Provoke([&] { EXPECT_EQ(Control()->OpenStore(other.Get(), kit::Bstr(configuration_.Path()).Get()), S_OK); });
+    Provoke(
+        [&] { EXPECT_EQ(Control()->OpenStore(other.Get(), kit::Bstr(configuration_.Path()).Get()), S_OK); });
     EXPECT_EQ(Rows().at(0), L"Other lab");
     EXPECT_THAT(host_.Marked(), IsEmpty());
 }

@@ -58,7 +58,8 @@ TEST_F(LifetimeTest, AWindowDestroyedBehindItsBackIsMadeAgain) {
     EXPECT_EQ(Control()->put_ShowSearchList(0), S_OK);
     EXPECT_EQ(Control()->RefreshAll(), S_OK);
 
-    ASSERT_EQ(host_.As<IOleObject>()->DoVerb(OLEIVERB_UIACTIVATE, nullptr, nullptr, 0, nullptr, nullptr), S_OK);
+    ASSERT_EQ(host_.As<IOleObject>()->DoVerb(OLEIVERB_UIACTIVATE, nullptr, nullptr, 0, nullptr, nullptr),
+              S_OK);
     EXPECT_THAT(Rows(), Contains(L"Start-up"));
     EXPECT_EQ(GetFocus(), host_.TreeWindow());
 }

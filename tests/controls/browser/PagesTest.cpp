@@ -35,7 +35,7 @@ public:
     DWORD status = 0;
 };
 
-// A frame of our own, since the platform's has no Apply button that works everywhere.
+// A frame of our own, since Wine's never asks a page to apply its changes.
 class PagesTest : public testing::Test {
 protected:
     void OpenPage(const wchar_t* progId) {
@@ -53,7 +53,8 @@ protected:
     HWND Item(int id) const { return GetDlgItem(GetWindow(frame_.Handle(), GW_CHILD), id); }
 
     // All boxes are checked; each is cleared in turn, which must reach both objects and only on Apply.
-    void ExpectEachBoxApplies(const LateBound& first, const LateBound& second, const std::vector<Box>& boxes) {
+    void ExpectEachBoxApplies(const LateBound& first, const LateBound& second,
+                              const std::vector<Box>& boxes) {
         for (const Box& box : boxes) {
             SCOPED_TRACE(box.id);
             site_->status = 0;
@@ -77,8 +78,12 @@ protected:
 TEST_F(PagesTest, TheGeneralPageAppliesEachFlag) {
     OpenPage(L"GORQ.TreeNodeBrowserPropPage.1");
     ExpectEachBoxApplies(LateBound(first_), LateBound(second_),
-                         {{1000, L"ShowAttributeList"}, {1001, L"ShowSearchList"}, {1002, L"ShowPropertyList"},
-                          {1003, L"EnableMultipleSelection"}, {1004, L"EnableDragDrop"}, {1005, L"EnableContextMenu"}});
+                         {{1000, L"ShowAttributeList"},
+                          {1001, L"ShowSearchList"},
+                          {1002, L"ShowPropertyList"},
+                          {1003, L"EnableMultipleSelection"},
+                          {1004, L"EnableDragDrop"},
+                          {1005, L"EnableContextMenu"}});
 }
 
 TEST_F(PagesTest, TheBrowseTreePageEditsTheSubObjectAndItsUnboundFieldsDoNothing) {
@@ -86,8 +91,9 @@ TEST_F(PagesTest, TheBrowseTreePageEditsTheSubObjectAndItsUnboundFieldsDoNothing
     const LateBound tree = LateBound(first_)[L"BrowseTree"];
     SetWindowTextW(Item(IDC_MAX_DATA), L"7");
     Click(Item(IDC_SORT_INSTANCES));
-    ExpectEachBoxApplies(tree, LateBound(second_)[L"BrowseTree"],
-                         {{1011, L"CanSplit"}, {1006, L"ShowTypeInfo"}, {1007, L"ShowValueInfo"}, {1008, L"ShowMetaInfo"}});
+    ExpectEachBoxApplies(
+        tree, LateBound(second_)[L"BrowseTree"],
+        {{1011, L"CanSplit"}, {1006, L"ShowTypeInfo"}, {1007, L"ShowValueInfo"}, {1008, L"ShowMetaInfo"}});
     EXPECT_EQ(tree.Get<int>(L"MaxData"), 1000);
     EXPECT_EQ(tree.Get<int>(L"SortBehavior"), eSortAlphabetically);
 }
@@ -104,13 +110,17 @@ TEST_F(PagesTest, AChangeSurvivesLeavingThePageAndLeavesOtherValuesAlone) {
 
 bool ShowProperties(const HostedControl& host, const DialogDriver& drive) {
     return DriveDialog(
-        [&] { host.As<IOleObject>()->DoVerb(OLEIVERB_PROPERTIES, nullptr, nullptr, 0, host.Handle(), nullptr); }, drive);
+        [&] {
+            host.As<IOleObject>()->DoVerb(OLEIVERB_PROPERTIES, nullptr, nullptr, 0, host.Handle(), nullptr);
+        },
+        drive);
 }
 
 std::vector<bool> ShownChecks(HWND frame) {
     std::vector<bool> checks;
     for (HWND button : VisibleDescendants(frame, WC_BUTTONW)) {
-        if (GetParent(button) != frame) checks.push_back(SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED);
+        if (GetParent(button) != frame)
+            checks.push_back(SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED);
     }
     return checks;
 }

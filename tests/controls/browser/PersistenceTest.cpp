@@ -1,8 +1,8 @@
 #include <shlwapi.h>
 
-#include <gmock/gmock.h>
-
 #include <map>
+
+#include <gmock/gmock.h>
 
 #include "kit/ole/ComObject.h"
 #include "support/HostedBrowser.h"
@@ -15,10 +15,12 @@ namespace {
 using Settings = std::map<std::wstring, long>;
 
 // Flags are -1 for true, as a script sees them.
-const Settings kTreeDefaults = {{L"CanSplit", -1},     {L"SortBehavior", 1},   {L"MaxData", 1000}, {L"MaxDataActive", -1},
-                                {L"ShowTypeInfo", -1}, {L"ShowValueInfo", -1}, {L"ShowMetaInfo", -1}};
-const Settings kControlDefaults = {{L"EnableDragDrop", -1},    {L"EnableContextMenu", -1}, {L"EnableMultipleSelection", -1},
-                                   {L"ShowAttributeList", -1}, {L"ShowSearchList", -1},    {L"ShowPropertyList", -1}};
+const Settings kTreeDefaults = {{L"CanSplit", -1},      {L"SortBehavior", 1},  {L"MaxData", 1000},
+                                {L"MaxDataActive", -1}, {L"ShowTypeInfo", -1}, {L"ShowValueInfo", -1},
+                                {L"ShowMetaInfo", -1}};
+const Settings kControlDefaults = {{L"EnableDragDrop", -1},          {L"EnableContextMenu", -1},
+                                   {L"EnableMultipleSelection", -1}, {L"ShowAttributeList", -1},
+                                   {L"ShowSearchList", -1},          {L"ShowPropertyList", -1}};
 
 Settings Defaults() {
     Settings all = kTreeDefaults;
@@ -71,7 +73,8 @@ public:
     }
 
     HRESULT Load(const std::string& bytes) const {
-        const auto stream = kit::Adopt(SHCreateMemStream(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size()));
+        const auto stream =
+            kit::Adopt(SHCreateMemStream(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size()));
         return Stream()->Load(stream.Get());
     }
 

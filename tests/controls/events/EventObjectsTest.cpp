@@ -1,8 +1,8 @@
 #include <GorqLib.h>
 
-#include <gtest/gtest.h>
-
 #include <optional>
+
+#include <gtest/gtest.h>
 
 #include "browser/menu/CMenuPointsCore.h"
 #include "controls/events/MenuObjects.h"
@@ -108,7 +108,8 @@ TEST_F(TransportObjectsTest, EachKindHasItsOwnInterfaceAndTheDefaultKeepsItsForm
     EXPECT_FALSE(kit::Query<ITransportTextFormat>(standard.Get()));
 
     kit::ComPtr<ITransportData> refused;
-    for (const long kind : {-1, 3}) EXPECT_EQ(collection_->Add(kind, CF_TEXT, refused.GetAddressOf()), E_FAIL);
+    for (const long kind : {-1, 3})
+        EXPECT_EQ(collection_->Add(kind, CF_TEXT, refused.GetAddressOf()), E_FAIL);
     EXPECT_EQ(collection_->Add(1, privateFormat, refused.GetAddressOf()), E_FAIL);
     EXPECT_EQ(formats_.GetCount(), 1);
 }

@@ -2,11 +2,11 @@
 
 #include <GorqLib.h>
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "support/HostedBrowser.h"
 #include "support/LateBound.h"

@@ -1,9 +1,9 @@
 #include <windows.h>
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "support/Program.h"
 #include "support/TempFile.h"
@@ -21,11 +21,16 @@ struct Class {
 };
 
 const Class kClasses[] = {
-    {L"{6E9D01DB-FDF2-11D6-90EF-00C0F04C1E46}", L"GORQ.TreeNodeBrowserCtrl.1", L"HV ORQ Tree Node Browser Control", L"1"},
-    {L"{A0E9C272-65C7-42B2-83FF-CDE86BB882EA}", L"GORQ.PropertyListCtrl.1", L"HV ORQ Property List Control", L"3"},
-    {L"{6E9D01DC-FDF2-11D6-90EF-00C0F04C1E46}", L"GORQ.TreeNodeBrowserPropPage.1", L"HV ORQ Tree Node Browser Property Page"},
-    {L"{3D5609B7-5304-11D7-9133-00C0F04C1E46}", L"TreeNodeBrowser.BrowseTreePropPage.1", L"HV ORQ Browse Tree Property Page"},
-    {L"{EF7EB9D6-E4FA-483C-BF0E-C1A5096B0CCB}", L"GORQ.PropertyListPropPage.1", L"HV ORQ Property List Property Page"},
+    {L"{6E9D01DB-FDF2-11D6-90EF-00C0F04C1E46}", L"GORQ.TreeNodeBrowserCtrl.1",
+     L"HV ORQ Tree Node Browser Control", L"1"},
+    {L"{A0E9C272-65C7-42B2-83FF-CDE86BB882EA}", L"GORQ.PropertyListCtrl.1", L"HV ORQ Property List Control",
+     L"3"},
+    {L"{6E9D01DC-FDF2-11D6-90EF-00C0F04C1E46}", L"GORQ.TreeNodeBrowserPropPage.1",
+     L"HV ORQ Tree Node Browser Property Page"},
+    {L"{3D5609B7-5304-11D7-9133-00C0F04C1E46}", L"TreeNodeBrowser.BrowseTreePropPage.1",
+     L"HV ORQ Browse Tree Property Page"},
+    {L"{EF7EB9D6-E4FA-483C-BF0E-C1A5096B0CCB}", L"GORQ.PropertyListPropPage.1",
+     L"HV ORQ Property List Property Page"},
 };
 const std::wstring kLibrary = L"{6E9D01D8-FDF2-11D6-90EF-00C0F04C1E46}";
 
@@ -38,7 +43,8 @@ std::wstring Value(const std::wstring& key, const wchar_t* name = nullptr) {
 
 bool Exists(const std::wstring& key) {
     HKEY opened = nullptr;
-    return RegOpenKeyW(HKEY_CLASSES_ROOT, key.c_str(), &opened) == ERROR_SUCCESS && RegCloseKey(opened) == ERROR_SUCCESS;
+    return RegOpenKeyW(HKEY_CLASSES_ROOT, key.c_str(), &opened) == ERROR_SUCCESS &&
+           RegCloseKey(opened) == ERROR_SUCCESS;
 }
 
 // It runs in the folder of the product libraries, which are found there when no installation is registered.

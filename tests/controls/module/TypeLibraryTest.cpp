@@ -61,7 +61,8 @@ TEST(TypeLibrary, HoldsExactlyThePublishedTypesAndMembers) {
     ASSERT_EQ(IIDFromString(L"{6E9D01D8-FDF2-11D6-90EF-00C0F04C1E46}", &id), S_OK);
     ASSERT_EQ(LoadRegTypeLib(id, 1, 0, 1033, library.GetAddressOf()), S_OK);
     const Documentation own = DocumentationOf(library, -1);
-    EXPECT_EQ(own.name + L"|" + own.help + L"|" + own.file, L"GORQLib|ORQ GUI ActiveX Control module|GORQ.hlp");
+    EXPECT_EQ(own.name + L"|" + own.help + L"|" + own.file,
+              L"GORQLib|ORQ GUI ActiveX Control module|GORQ.hlp");
 
     std::vector<std::wstring> outlines;
     for (UINT index = 0; index < library->GetTypeInfoCount(); ++index) {
@@ -69,29 +70,29 @@ TEST(TypeLibrary, HoldsExactlyThePublishedTypesAndMembers) {
         ASSERT_EQ(library->GetTypeInfo(index, type.GetAddressOf()), S_OK);
         outlines.push_back(Outline(type));
     }
-    EXPECT_THAT(outlines, testing::ElementsAreArray<std::wstring>({
-        L"ORQTreeNodeBrowser(HV ORQ Tree Node Browser Control):",
-        L"IORQTreeNodeBrowser(IORQTreeNodeBrowser Interface): -552 AboutBox 1 OpenStore 2 RefreshAll "
-        L"3 Store 4 ConfigFileName= 5 BrowseTree 6 AttributeList 7 SearchList 9 SelectedElements "
-        L"10 MarkedElements 11 EnableDragDrop= 12 EnableContextMenu= 13 EnableMultipleSelection= "
-        L"14 ShowAttributeList= 15 ShowSearchList= 16 ShowPropertyList= 17 SelectType= 18 MarkType= "
-        L"19 UserSettings= 20 FilterFileName= 21 FilterActive= 22 FilterDialog -512 Font=",
-        L"ITNBBrowseTree(ITNBBrowseTree Interface): 1 CanSplit= 2 SplitState= 5 ShowTypeInfo= "
-        L"6 ShowValueInfo= 7 ShowMetaInfo= 8 RootName= 9 Title= 10 SortBehavior= 11 MaxData= "
-        L"12 MaxDataActive=",
-        L"enumSortBehavior():",
-        L"ITNBAttributeList(ITNBAttributeList Interface): 1 Caption=",
-        L"ITNBElements(ITNBElements Interface): 1 Add 2 Item 3 Remove 4 Count -4 _NewEnum 5 RemoveAll",
-        L"ITNBElement(ITNBElement Interface): 1 Instance 2 Path",
-        L"IORQTreeNodeBrowserEvents(Event interface for HV ORQ Tree Node Browser Control): "
-        L"1 SelectionChanged 2 MarkingChanged 3 ElementDoubleClicked 4 ElementKeyPressed 5 DragOver "
-        L"6 Drag 7 Drop 8 Copy 9 Paste 10 ShowingContextMenu 11 ContextMenuPointSelected "
-        L"12 FocusChanged 13 HelpClicked 14 GetMainWnd",
-        L"enumTreeNodeBrowserComponent():",
-        L"ORQPropertyList(HV ORQ Property List Control):",
-        L"IORQPropertyList(ITNBPropertyList Interface): -552 AboutBox -512 Font= 1 Instance= 2 Refresh",
-        L"IORQPropertyListEvents(Event interface for HV ORQ Property List Control): "
-        L"10 ShowingContextMenu 11 ContextMenuPointSelected 13 HelpClicked"}));
+    EXPECT_THAT(
+        outlines,
+        testing::ElementsAreArray<std::wstring>(
+            {L"ORQTreeNodeBrowser(HV ORQ Tree Node Browser Control):",
+             L"IORQTreeNodeBrowser(IORQTreeNodeBrowser Interface): -552 AboutBox 1 OpenStore 2 RefreshAll "
+             L"3 Store 4 ConfigFileName= 5 BrowseTree 6 AttributeList 7 SearchList 9 SelectedElements "
+             L"10 MarkedElements 11 EnableDragDrop= 12 EnableContextMenu= 13 EnableMultipleSelection= "
+             L"14 ShowAttributeList= 15 ShowSearchList= 16 ShowPropertyList= 17 SelectType= 18 MarkType= "
+             L"19 UserSettings= 20 FilterFileName= 21 FilterActive= 22 FilterDialog -512 Font=",
+             L"ITNBBrowseTree(ITNBBrowseTree Interface): 1 CanSplit= 2 SplitState= 5 ShowTypeInfo= "
+             L"6 ShowValueInfo= 7 ShowMetaInfo= 8 RootName= 9 Title= 10 SortBehavior= 11 MaxData= "
+             L"12 MaxDataActive=",
+             L"enumSortBehavior():", L"ITNBAttributeList(ITNBAttributeList Interface): 1 Caption=",
+             L"ITNBElements(ITNBElements Interface): 1 Add 2 Item 3 Remove 4 Count -4 _NewEnum 5 RemoveAll",
+             L"ITNBElement(ITNBElement Interface): 1 Instance 2 Path",
+             L"IORQTreeNodeBrowserEvents(Event interface for HV ORQ Tree Node Browser Control): "
+             L"1 SelectionChanged 2 MarkingChanged 3 ElementDoubleClicked 4 ElementKeyPressed 5 DragOver "
+             L"6 Drag 7 Drop 8 Copy 9 Paste 10 ShowingContextMenu 11 ContextMenuPointSelected "
+             L"12 FocusChanged 13 HelpClicked 14 GetMainWnd",
+             L"enumTreeNodeBrowserComponent():", L"ORQPropertyList(HV ORQ Property List Control):",
+             L"IORQPropertyList(ITNBPropertyList Interface): -552 AboutBox -512 Font= 1 Instance= 2 Refresh",
+             L"IORQPropertyListEvents(Event interface for HV ORQ Property List Control): "
+             L"10 ShowingContextMenu 11 ContextMenuPointSelected 13 HelpClicked"}));
 }
 
 TEST(TypeLibrary, EveryObjectAnswersToTheNamesAndIdsOfItsDescription) {

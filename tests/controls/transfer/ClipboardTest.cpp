@@ -49,7 +49,7 @@ protected:
 
     void AddTextOnCopy(const wchar_t* text) {
         host_.On(eEventCopy, [text](const Arguments& arguments) {
-            Scripted(Scripted(arguments[0]).Call(L"Add", kText, CF_UNICODETEXT)).Put(L"Text", text);
+            LateBound(LateBound(arguments[0]).Call(L"Add", kText, CF_UNICODETEXT)).Put(L"Text", text);
         });
     }
 };
@@ -88,7 +88,7 @@ TEST_F(ClipboardTest, PasteHandsTheHostTheDataAndTheFocusedInstance) {
     Texts pasted;
     host_.On(eEventPaste, [&](const Arguments& arguments) {
         pasted = CarriedInstances(kit::Query<IDataObject>(arguments[0].punkVal).Get());
-        pasted.push_back(ElementName(arguments[1]));
+        pasted.push_back(ElementName(arguments[1].pdispVal));
     });
     for (const auto& [label, where] : {std::pair{L"Endurance", L"Endurance"}, {L"Engine lab", L""}}) {
         Select({label});
@@ -100,16 +100,16 @@ TEST_F(ClipboardTest, PasteHandsTheHostTheDataAndTheFocusedInstance) {
 
 TEST_F(ClipboardTest, AScriptChangesTheFormats) {
     host_.On(eEventCopy, [&](const Arguments& arguments) {
-        const Scripted formats(arguments[0]);
-        const Scripted instances(formats.Call(L"Item", 1));
+        const LateBound formats(arguments[0]);
+        const LateBound instances(formats.Call(L"Item", 1));
         instances.Put(L"FormatIdentifier", CF_TEXT);
         EXPECT_EQ(instances.Get<long>(L"FormatIdentifier"), GetORQClipboardFormat());
         EXPECT_EQ(instances.Get<long>(L"DataType"), kDefault);
         kit::Query<hv::orq::IInstList>(instances.Get<kit::ComPtr<IUnknown>>(L"InstList").Get())
             ->Append(store_.Object(L"Run", 10).Get());
 
-        Scripted(formats.Call(L"Add", kText, CF_TEXT)).Put(L"Text", L"removed");
-        const Scripted block(formats.Call(L"Add", kHGlobal, OwnFormat()));
+        LateBound(formats.Call(L"Add", kText, CF_TEXT)).Put(L"Text", L"removed");
+        const LateBound block(formats.Call(L"Add", kHGlobal, OwnFormat()));
         block.Put(L"HGlobal", NewBlock("bytes"));
         block.Put(L"HGlobal", block.Get<long long>(L"HGlobal"));
         formats.Call(L"Remove", 2);

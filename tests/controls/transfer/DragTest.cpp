@@ -136,7 +136,7 @@ TEST_F(DragOut, EndsWithTheEventWhenThereIsNothingToCarryOrTheButtonIsUp) {
         EventRecorder::Handler handler;
     } cases[] = {
         {L"Engine lab", [](const Arguments&) {}},
-        {L"Idle", [](const Arguments& arguments) { Scripted(arguments[0]).Call(L"RemoveAll"); }},
+        {L"Idle", [](const Arguments& arguments) { LateBound(arguments[0]).Call(L"RemoveAll"); }},
         // As a host does that shows a message box.
         {L"Frost", [](const Arguments&) { PumpUntil([] { return GetKeyState(VK_LBUTTON) >= 0; }); }},
     };
@@ -179,7 +179,7 @@ TEST_F(DropOnTree, ReachesTheHostWithTheInstanceUnderTheMouse) {
             const auto& arguments = host_.Events().Last(event).arguments;
             EXPECT_THAT(CarriedInstances(kit::Query<IDataObject>(arguments[0].punkVal).Get()),
                         testing::Contains(L"Idle"));
-            EXPECT_EQ(ElementName(arguments[1]), c.where);
+            EXPECT_EQ(ElementName(arguments[1].pdispVal), c.where);
             EXPECT_TRUE(arguments[2].ulVal & MK_SHIFT);
             EXPECT_EQ(arguments[3].ulVal, DROPEFFECT_NONE);
             EXPECT_EQ(arguments.back().lVal, eBrowseTree);

@@ -22,17 +22,17 @@ protected:
 TEST_F(HostMenu, AScriptChangesThePointsAndGetsItsTagBack) {
     const ShownMenu usual = ReadMenu(OpenMenu()).value();
     host_.On(eEventShowingContextMenu, [&](const Arguments& arguments) {
-        const Scripted menu(arguments[1]);
+        const LateBound menu(arguments[1]);
         while (menu.Get<long>(L"Count") > 2) menu.Call(L"Remove", 3);
         menu.Call(L"Remove", 1);
-        Scripted(menu.Call(L"Item", 1)).Put(L"Text", L"Renamed");
+        LateBound(menu.Call(L"Item", 1)).Put(L"Text", L"Renamed");
         EXPECT_EQ(menu.Call(L"Item", 2).pdispVal, nullptr);
         menu.Call(L"Add", L"", 0);
-        const Scripted added(menu.Call(L"Add", L"Export", kExport));
+        const LateBound added(menu.Call(L"Add", L"Export", kExport));
         added.Put(L"Tag", L"as text");
         added.Put(L"Check", true);
         added.Put(L"Enable", 5);
-        Scripted(menu.Call(L"Add", L"Locked", kLocked)).Put(L"Enable", false);
+        LateBound(menu.Call(L"Add", L"Locked", kLocked)).Put(L"Enable", false);
     });
     const ShownMenu shown = ReadMenu(OpenMenu()).value();
     EXPECT_EQ(shown.Texts(), (Texts{L"Renamed", L"", L"Export", L"Locked"}));
@@ -42,8 +42,9 @@ TEST_F(HostMenu, AScriptChangesThePointsAndGetsItsTagBack) {
 
     Texts chosen;
     host_.On(eEventContextMenuPointSelected, [&](const Arguments& arguments) {
-        const Scripted point(arguments[1]);
-        chosen = {ElementName(arguments[0]), point.Get<std::wstring>(L"ID"), point.Get<std::wstring>(L"Tag")};
+        const LateBound point(arguments[1]);
+        chosen = {ElementName(arguments[0].pdispVal), point.Get<std::wstring>(L"ID"),
+                  point.Get<std::wstring>(L"Tag")};
     });
     ASSERT_TRUE(ChooseFromMenu(OpenMenu(), L"Export"));
     EXPECT_EQ(chosen, (Texts{L"Frost", L"501", L"as text"}));

@@ -10,43 +10,15 @@
 #include <gmock/gmock.h>
 
 #include "CarriedInstances.h"
-#include "kit/ole/DispatchCaller.h"
 #include "support/HostedBrowser.h"
 #include "support/Input.h"
+#include "support/LateBound.h"
 #include "support/TestStore.h"
 
 namespace gorq::test {
 
 using Texts = std::vector<std::wstring>;
 using Arguments = kit::EventArguments;
-
-// An automation object as a script sees it: members go by name.
-class Scripted {
-public:
-    explicit Scripted(const VARIANT& object) : caller_(object.punkVal) {}
-
-    template <class... Values>
-    kit::Variant Call(const wchar_t* name, const Values&... values) const {
-        return caller_.Call(caller_.Find(name).value(), values...);
-    }
-    template <class Value>
-    Value Get(const wchar_t* name) const {
-        return kit::ValueOf<Value>(caller_.Get(caller_.Find(name).value()));
-    }
-    template <class Value>
-    void Put(const wchar_t* name, const Value& value) const {
-        caller_.Put(caller_.Find(name).value(), value);
-    }
-
-private:
-    kit::DispatchCaller caller_;
-};
-
-// The name of the instance behind an event's element argument; empty for none.
-inline std::wstring ElementName(const VARIANT& element) {
-    if (!element.pdispVal) return {};
-    return InstanceName(Scripted(element).Get<kit::ComPtr<IUnknown>>(L"Instance").Get());
-}
 
 inline kit::ComPtr<IDataObject> Clipboard() {
     kit::ComPtr<IDataObject> data;
