@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kMany = 50'000;
 constexpr int kFew = 5'000;
+constexpr int kRounds = 7;
 
 void Require(bool condition, const char* what) {
     if (!condition) throw std::logic_error(what);
@@ -35,6 +36,7 @@ public:
 
     // Starts afresh, with the entity's item shown but not yet opened in both trees.
     void Reset() {
+        SetForegroundWindow(GetParent(browser_->Handle()));
         browser_.Open();
         browser_->SetMaxDataActive(limited_);
         browser_->SetOwner(nullptr);
@@ -83,18 +85,31 @@ private:
     NodeId entity_ = NodeId::None;
 };
 
-double MedianExpansion(RunBrowser& browser, int expectedRows, int rounds = 5) {
-    return Median(
-        [&] {
-            browser.Reset();
-            const double time = browser.Expand();
-            Require(browser.Shown() == expectedRows, "not expanded");
-            return time;
-        },
-        rounds);
+double ExpandAfresh(RunBrowser& browser, int expectedRows) {
+    browser.Reset();
+    const double time = browser.Expand();
+    Require(browser.Shown() == expectedRows, "not expanded");
+    return time;
 }
 
-double FillPlainTrees(std::vector<std::wstring>& labels) {
+double MedianOf(const std::vector<double>& times) {
+    size_t next = 0;
+    return Median([&] { return times[next++]; }, static_cast<int>(times.size()));
+}
+
+// The two sides take turns, so that a change in the machine's load hits both.
+void Compare(Report& report, std::string_view what, const std::function<double()>& measured,
+             const std::function<double()>& baseline, double limit, int rounds) {
+    std::vector<double> measuredTimes;
+    std::vector<double> baselineTimes;
+    for (int round = 0; round < rounds; ++round) {
+        measuredTimes.push_back(measured());
+        baselineTimes.push_back(baseline());
+    }
+    report.Ratio(what, MedianOf(measuredTimes), MedianOf(baselineTimes), limit);
+}
+
+double FillPlainTrees(std::vector<std::wstring> labels) {
     const test::TestWindow frame(400, 500);
     const auto create = [&](int top) {
         return CreateWindowW(WC_TREEVIEWW, L"", WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES, 0, top,
@@ -132,53 +147,41 @@ double HeapBytes() {
 }
 
 constexpr std::array kSteps = {"expanding", "marking all", "unmarking all", "refreshing", "closing"};
+using StepTimes = std::array<std::vector<double>, kSteps.size()>;
 
-// The median time of each step.
-std::array<double, kSteps.size()> TimeSteps(int runs) {
-    constexpr size_t kRounds = 7;
-    RunBrowser browser(runs, false);
-    std::array<std::array<double, kSteps.size()>, kRounds> rounds = {};
-    for (auto& round : rounds) {
-        browser.Reset();
-        round = {browser.Expand(), browser.Mark(MarkState::Marked), browser.Mark(MarkState::Unmarked),
-                 browser.Refresh(), browser.Close()};
-    }
-    std::array<double, kSteps.size()> medians = {};
-    for (size_t step = 0; step < kSteps.size(); ++step) {
-        size_t round = 0;
-        medians[step] = Median([&] { return rounds[round++][step]; }, kRounds);
-    }
-    return medians;
+void TimeSteps(RunBrowser& browser, int runs, StepTimes& times) {
+    const std::array round = {ExpandAfresh(browser, runs), browser.Mark(MarkState::Marked),
+                              browser.Mark(MarkState::Unmarked), browser.Refresh(), browser.Close()};
+    for (size_t step = 0; step < kSteps.size(); ++step) times[step].push_back(round[step]);
 }
 
 const Benchmark kExpanding("trees: expanding", [](Report& report) {
-    std::vector<std::wstring> labels;
-    double ours = 0;
-    {
-        RunBrowser browser(kMany, false);
-        ours = MedianExpansion(browser, kMany);
-        labels = browser.Labels();
-    }
-    report.Ratio("50,000 in both trees against two plain tree views", ours,
-                 Median([&] { return FillPlainTrees(labels); }), 1.0);
+    RunBrowser browser(kMany, false);
+    Compare(report, "50,000 in both trees against two plain tree views", [&] { return ExpandAfresh(browser, kMany); },
+            [&] { return FillPlainTrees(browser.Labels()); }, 1.0, kRounds);
 });
 
 const Benchmark kGrowth("trees: ten times the nodes", [](Report& report) {
-    const auto few = TimeSteps(kFew);
-    const auto many = TimeSteps(kMany);
+    RunBrowser few(kFew, false);
+    RunBrowser many(kMany, false);
+    StepTimes fewTimes;
+    StepTimes manyTimes;
+    for (int round = 0; round < kRounds; ++round) {
+        TimeSteps(few, kFew, fewTimes);
+        TimeSteps(many, kMany, manyTimes);
+    }
     for (size_t step = 0; step < kSteps.size(); ++step) {
-        report.Ratio(std::string(kSteps[step]) + ", 50,000 against 5,000", many[step], few[step], 15);
+        report.Ratio(std::string(kSteps[step]) + ", 50,000 against 5,000", MedianOf(manyTimes[step]),
+                     MedianOf(fewTimes[step]), 15);
     }
 });
 
 const Benchmark kFirstBlock("trees: the first block", [](Report& report) {
-    const auto firstBlock = [](int runs) {
-        constexpr int kBlockAndContinue = 101;
-        RunBrowser browser(runs, true);
-        return MedianExpansion(browser, kBlockAndContinue, 21);
-    };
-    const double few = firstBlock(1'000);
-    report.Ratio("100 of 100,000 against 100 of 1,000", firstBlock(100'000), few, 2);
+    constexpr int kBlockAndContinue = 101;
+    RunBrowser few(1'000, true);
+    RunBrowser many(100'000, true);
+    Compare(report, "100 of 100,000 against 100 of 1,000", [&] { return ExpandAfresh(many, kBlockAndContinue); },
+            [&] { return ExpandAfresh(few, kBlockAndContinue); }, 2, 3 * kRounds);
 });
 
 const Benchmark kMemory("trees: memory", [](Report& report) {

@@ -147,7 +147,7 @@ int TreeList::RowsPerPage() const {
 
 void TreeList::ScrollToRow(int row) {
     const int rows = row - TopRow();
-    if (rows != 0) Send(LVM_SCROLL, 0, LPARAM{rows} * Height(CellRect(0, 0)));
+    if (rows != 0) Send(LVM_SCROLL, 0, LPARAM{rows} * Height(RowRect(0)));
 }
 
 void TreeList::Insert(ItemKey parent, std::span<const TreeItems::Insertion> insertions) {

@@ -127,9 +127,8 @@ private:
     void DescribeRow(LVITEMW& row) const;
 
     // TreeListDrawing.cpp
-    RECT CellRect(int row, int column) const;
-    int RowAt(int y) const;
-    RECT TextRect(const Canvas& canvas, const TreeItem& item, int column) const;
+    RECT RowRect(int row) const;
+    TreeHit HitTest(const Canvas& canvas, POINT point) const;
     int WidestVisibleText(int column) const;
     void Paint() const;
     void PaintArea(HDC target, const RECT& area) const;

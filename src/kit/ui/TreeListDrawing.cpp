@@ -26,75 +26,90 @@ HitPart PartAt(const RowLayout& layout, int x, bool hasButton) {
 
 }  // namespace
 
-// A device context off the screen with the tree's font, to measure with or to paint into.
+// The tree as it lies on the screen at one moment, and a device context with its font to measure with or to
+// paint into. The list view is asked once, here.
 class TreeList::Canvas {
 public:
     explicit Canvas(const TreeList& tree)
-        : dc_(CreateCompatibleDC(nullptr)),
+        : tree_(tree),
+          dc_(CreateCompatibleDC(nullptr)),
           font_(dc_.get(), FontOf(tree)),
-          painter_(dc_.get(), tree.images_, tree.stateImages_) {}
+          painter_(dc_.get(), tree.images_, tree.stateImages_),
+          topRow_(tree.TopRow()),
+          topRect_(tree.RowRect(topRow_)) {}
 
     HDC Dc() const { return dc_.get(); }
     const TreeRowPainter& Painter() const { return painter_; }
 
+    // -1 above the first row on the screen.
+    int RowAt(int y) const {
+        return y < topRect_.top || Height(topRect_) <= 0 ? -1 : topRow_ + (y - topRect_.top) / Height(topRect_);
+    }
+
+    RECT CellRect(int row, int column) const {
+        const auto index = static_cast<size_t>(column);
+        RECT cell = topRect_;
+        OffsetRect(&cell, 0, (row - topRow_) * Height(cell));
+        for (size_t before = 0; before < index; ++before) cell.left += tree_.columns_[before].width;
+        cell.right = cell.left + tree_.columns_[index].width;
+        return cell;
+    }
+
+    RowLayout Layout(int row) const {
+        const TreeItem& item = *tree_.items_.AtRow(row);
+        return painter_.Layout(item, tree_.LookOf(item.key), tree_.CellText(item.key, 0), CellRect(row, 0));
+    }
+
+    // What the whole text of a cell needs.
+    RECT TextRect(int row, int column) const {
+        if (column == 0) return Layout(row).label;
+        return painter_.TextRect(tree_.CellText(tree_.items_.AtRow(row)->key, column), CellRect(row, column));
+    }
+
 private:
+    const TreeList& tree_;
     UniqueMemoryDc dc_;
     SelectedObject font_;
     TreeRowPainter painter_;
+    int topRow_;
+    RECT topRect_;
 };
 
-RECT TreeList::CellRect(int row, int column) const {
-    const int top = TopRow();
-    RECT cell = {.left = LVIR_BOUNDS};
-    if (!Send(LVM_GETITEMRECT, static_cast<WPARAM>(top), &cell)) return {};
-    OffsetRect(&cell, 0, (row - top) * Height(cell));
-    for (size_t index = 0; index < static_cast<size_t>(column); ++index) cell.left += columns_[index].width;
-    cell.right = cell.left + columns_[static_cast<size_t>(column)].width;
-    return cell;
-}
-
-// -1 above the first row on the screen.
-int TreeList::RowAt(int y) const {
-    const int top = TopRow();
-    const RECT first = CellRect(top, 0);
-    return y < first.top || Height(first) <= 0 ? -1 : top + (y - first.top) / Height(first);
+RECT TreeList::RowRect(int row) const {
+    RECT rect = {.left = LVIR_BOUNDS};
+    return Send(LVM_GETITEMRECT, static_cast<WPARAM>(row), &rect) ? rect : RECT{};
 }
 
 RowLayout TreeList::LayoutOf(ItemKey item) const {
     const int row = items_.RowOf(item);
-    if (row < 0 || !Handle()) return {};
-    return Canvas(*this).Painter().Layout(*items_.AtRow(row), LookOf(item), CellText(item, 0),
-                                          CellRect(row, 0));
-}
-
-// What the whole text of a cell needs.
-RECT TreeList::TextRect(const Canvas& canvas, const TreeItem& item, int column) const {
-    const RECT cell = CellRect(items_.RowOf(item.key), column);
-    const std::wstring_view text = CellText(item.key, column);
-    return column == 0 ? canvas.Painter().Layout(item, LookOf(item.key), text, cell).label
-                       : canvas.Painter().TextRect(text, cell);
+    return row >= 0 && Handle() ? Canvas(*this).Layout(row) : RowLayout{};
 }
 
 int TreeList::WidestVisibleText(int column) const {
     const Canvas canvas(*this);
-    const int left = CellRect(0, column).left;
+    const int left = canvas.CellRect(0, column).left;
+    const int last = std::min(canvas.RowAt(ClientRect().bottom - 1), items_.RowCount() - 1);
     int widest = 0;
-    for (int row = TopRow(); row <= TopRow() + RowsPerPage() && items_.AtRow(row); ++row) {
-        widest = std::max<int>(widest, TextRect(canvas, *items_.AtRow(row), column).right - left);
+    for (int row = TopRow(); row <= last; ++row) {
+        widest = std::max<int>(widest, canvas.TextRect(row, column).right - left);
     }
     return widest + 2 * TreeRowPainter::kTextMargin;
 }
 
 TreeHit TreeList::HitTest(POINT point) const {
+    return HitTest(Canvas(*this), point);
+}
+
+TreeHit TreeList::HitTest(const Canvas& canvas, POINT point) const {
     const RECT client = ClientRect();
-    const int row = PtInRect(&client, point) ? RowAt(point.y) : -1;
+    const int row = PtInRect(&client, point) ? canvas.RowAt(point.y) : -1;
     const TreeItem* item = items_.AtRow(row);
     if (!item) return {};
     for (int column = 0; column < static_cast<int>(columns_.size()); ++column) {
-        if (point.x >= CellRect(row, column).right) continue;
+        if (point.x >= canvas.CellRect(row, column).right) continue;
         if (column > 0) return {item->key, HitPart::OtherColumn, column};
         const bool hasButton = !item->children.empty() || LookOf(item->key).hasChildren;
-        return {item->key, PartAt(LayoutOf(item->key), point.x, hasButton), column};
+        return {item->key, PartAt(canvas.Layout(row), point.x, hasButton), column};
     }
     return {item->key, HitPart::RightOfLabel};
 }
@@ -116,8 +131,8 @@ void TreeList::PaintArea(HDC target, const RECT& area) const {
     FillRect(canvas.Dc(), &area, GetSysColorBrush(IsWindowEnabled(Handle()) ? COLOR_WINDOW : COLOR_BTNFACE));
 
     const bool hasFocus = GetFocus() == Handle();
-    const int last = std::min(RowAt(area.bottom - 1), items_.RowCount() - 1);
-    for (int row = std::max(TopRow(), RowAt(area.top)); row <= last; ++row) PaintRow(canvas, row, hasFocus);
+    const int last = std::min(canvas.RowAt(area.bottom - 1), items_.RowCount() - 1);
+    for (int row = std::max(TopRow(), canvas.RowAt(area.top)); row <= last; ++row) PaintRow(canvas, row, hasFocus);
     BitBlt(target, area.left, area.top, Width(area), Height(area), canvas.Dc(), area.left, area.top, SRCCOPY);
 }
 
@@ -127,8 +142,8 @@ void TreeList::PaintRow(const Canvas& canvas, int row, bool hasFocus) const {
     const ItemLook look = LookOf(item.key);
     const std::wstring_view text = CellText(item.key, 0);
     const COLORREF color = GetSysColor(IsWindowEnabled(Handle()) ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
-    RECT cell = CellRect(row, 0);
-    const RowLayout layout = painter.Layout(item, look, text, cell);
+    const RECT cell = canvas.CellRect(row, 0);
+    const RowLayout layout = canvas.Layout(row);
     painter.DrawOutline(item, row, look, layout, cell);
 
     Highlight highlight = Highlight::None;
@@ -139,10 +154,8 @@ void TreeList::PaintRow(const Canvas& canvas, int row, bool hasFocus) const {
     painter.DrawLabel(text, label, highlight, color);
     if (hasFocus && item.key == items_.Caret() && Width(label) > 0) DrawFocusRect(canvas.Dc(), &label);
 
-    for (size_t column = 1; column < columns_.size(); ++column) {
-        cell.left = cell.right;
-        cell.right += columns_[column].width;
-        painter.DrawLabel(CellText(item.key, static_cast<int>(column)), cell, Highlight::None, color);
+    for (int column = 1; column < static_cast<int>(columns_.size()); ++column) {
+        painter.DrawLabel(CellText(item.key, column), canvas.CellRect(row, column), Highlight::None, color);
     }
 }
 
@@ -151,16 +164,17 @@ UniqueImageList TreeList::CreateDragImage(ItemKey item) const {
     const ClientDc dc(Handle());
     const SelectedObject font(dc.Get(), FontOf(*this));
     return TreeRowPainter(dc.Get(), images_, stateImages_)
-        .CreateDragImage(LookOf(item).image, CellText(item, 0), Height(CellRect(0, 0)));
+        .CreateDragImage(LookOf(item).image, CellText(item, 0), Height(RowRect(0)));
 }
 
 void TreeList::UpdateTip(POINT point) {
-    const TreeHit hit = HitTest(point);
+    const Canvas canvas(*this);
+    const TreeHit hit = HitTest(canvas, point);
     const std::wstring_view text = CellText(hit.item, hit.column);
     if ((hit.part == HitPart::Label || hit.part == HitPart::OtherColumn) && !text.empty() &&
         GetActiveWindow()) {
-        const RECT needed = TextRect(Canvas(*this), *items_.Find(hit.item), hit.column);
-        const LONG limit = std::min(CellRect(0, hit.column).right - kTipSlack, ClientRect().right);
+        const RECT needed = canvas.TextRect(items_.RowOf(hit.item), hit.column);
+        const LONG limit = std::min(canvas.CellRect(0, hit.column).right - kTipSlack, ClientRect().right);
         if (needed.right > limit || needed.left < 0) {
             tip_.ShowTip(text, needed, FontOf(*this));
             return;
