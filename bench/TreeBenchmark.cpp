@@ -157,8 +157,10 @@ void TimeSteps(RunBrowser& browser, int runs, StepTimes& times) {
 
 const Benchmark kExpanding("trees: expanding", [](Report& report) {
     RunBrowser browser(kMany, false);
-    Compare(report, "50,000 in both trees against two plain tree views", [&] { return ExpandAfresh(browser, kMany); },
-            [&] { return FillPlainTrees(browser.Labels()); }, 1.0, kRounds);
+    Compare(
+        report, "50,000 in both trees against two plain tree views",
+        [&] { return ExpandAfresh(browser, kMany); }, [&] { return FillPlainTrees(browser.Labels()); }, 1.0,
+        kRounds);
 });
 
 const Benchmark kGrowth("trees: ten times the nodes", [](Report& report) {
@@ -180,8 +182,9 @@ const Benchmark kFirstBlock("trees: the first block", [](Report& report) {
     constexpr int kBlockAndContinue = 101;
     RunBrowser few(1'000, true);
     RunBrowser many(100'000, true);
-    Compare(report, "100 of 100,000 against 100 of 1,000", [&] { return ExpandAfresh(many, kBlockAndContinue); },
-            [&] { return ExpandAfresh(few, kBlockAndContinue); }, 2, 3 * kRounds);
+    Compare(
+        report, "100 of 100,000 against 100 of 1,000", [&] { return ExpandAfresh(many, kBlockAndContinue); },
+        [&] { return ExpandAfresh(few, kBlockAndContinue); }, 2, 3 * kRounds);
 });
 
 const Benchmark kMemory("trees: memory", [](Report& report) {

@@ -48,8 +48,12 @@ void CInstTree::DistributeColumnWidths() {
 
 void CInstTree::OnSize(int width, int height) {
     TreeList::OnSize(width, height);
+    FitColumns();
+}
+
+void CInstTree::FitColumns() {
     // A window that is being created or is squeezed shut says nothing about the widths that the user wants.
-    width = ClientRect().right;
+    const int width = ClientRect().right;
     if (width <= 0 || width == clientWidth_) return;
     const int previous = std::exchange(clientWidth_, width);
     SetColumnWidths(previous == 0 ? SpreadColumnWidths(Columns().size(), width)
@@ -112,6 +116,10 @@ void CInstTree::OnBeginDrag(kit::ItemKey item) {
 
 LRESULT CInstTree::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+        case WM_SIZE:
+            // Columns that shrank only afterwards would flash a scroll bar.
+            if (LOWORD(lParam) < clientWidth_) FitColumns();
+            return TreeList::HandleMessage(message, wParam, lParam);
         case WM_KEYDOWN:
             OnKeyDown(wParam, lParam);
             return 0;

@@ -37,6 +37,7 @@ protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    void FitColumns();
     void OnKeyDown(WPARAM key, LPARAM flags);
     void OnSpace(NodeId node);
     void OnContextMenu(POINT position);

@@ -43,7 +43,8 @@ public:
 
     // -1 above the first row on the screen.
     int RowAt(int y) const {
-        return y < topRect_.top || Height(topRect_) <= 0 ? -1 : topRow_ + (y - topRect_.top) / Height(topRect_);
+        return y < topRect_.top || Height(topRect_) <= 0 ? -1
+                                                         : topRow_ + (y - topRect_.top) / Height(topRect_);
     }
 
     RECT CellRect(int row, int column) const {
@@ -132,7 +133,8 @@ void TreeList::PaintArea(HDC target, const RECT& area) const {
 
     const bool hasFocus = GetFocus() == Handle();
     const int last = std::min(canvas.RowAt(area.bottom - 1), items_.RowCount() - 1);
-    for (int row = std::max(TopRow(), canvas.RowAt(area.top)); row <= last; ++row) PaintRow(canvas, row, hasFocus);
+    for (int row = std::max(TopRow(), canvas.RowAt(area.top)); row <= last; ++row)
+        PaintRow(canvas, row, hasFocus);
     BitBlt(target, area.left, area.top, Width(area), Height(area), canvas.Dc(), area.left, area.top, SRCCOPY);
 }
 
