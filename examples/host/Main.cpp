@@ -50,13 +50,13 @@ void Run(const Options& options, int showCommand) {
 }  // namespace
 }  // namespace example
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int nShowCmd) {
     if (FAILED(OleInitialize(nullptr))) return EXIT_FAILURE;
     InitCommonControls();
     const example::Options options = example::ReadCommandLine();
     int status = EXIT_SUCCESS;
     try {
-        example::Run(options, showCommand);
+        example::Run(options, nShowCmd);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         if (!options.pictureFile) MessageBoxA(nullptr, error.what(), "gorq example host", MB_ICONERROR);

@@ -22,6 +22,7 @@ public:
     STDMETHODIMP get_Count(long* count) override {
         return this->Read(count, [this] { return GetCount(); });
     }
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): automation fixes the name.
     STDMETHODIMP get__NewEnum(IUnknown** enumerator) override { return Unsupported(enumerator); }
     STDMETHODIMP RemoveAll() override {
         return this->Call([this] { return Clear(); });

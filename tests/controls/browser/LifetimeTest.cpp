@@ -1,4 +1,5 @@
 #include "OpenBrowserTest.h"
+#include "support/References.h"
 
 namespace gorq::test {
 namespace {
@@ -6,11 +7,6 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using LifetimeTest = OpenBrowserTest;
-
-ULONG References(IUnknown* object) {
-    object->AddRef();
-    return object->Release();
-}
 
 TEST_F(LifetimeTest, SubObjectsDieWithTheControlButAnElementKeepsItsInstance) {
     Mark(L"Idle");

@@ -70,6 +70,7 @@ TEST(TypeLibrary, HoldsExactlyThePublishedTypesAndMembers) {
         ASSERT_EQ(library->GetTypeInfo(index, type.GetAddressOf()), S_OK);
         outlines.push_back(Outline(type));
     }
+    // NOLINTBEGIN(bugprone-suspicious-missing-comma): the long outlines take several lines.
     EXPECT_THAT(
         outlines,
         testing::ElementsAreArray<std::wstring>(
@@ -93,6 +94,7 @@ TEST(TypeLibrary, HoldsExactlyThePublishedTypesAndMembers) {
              L"IORQPropertyList(ITNBPropertyList Interface): -552 AboutBox -512 Font= 1 Instance= 2 Refresh",
              L"IORQPropertyListEvents(Event interface for HV ORQ Property List Control): "
              L"10 ShowingContextMenu 11 ContextMenuPointSelected 13 HelpClicked"}));
+    // NOLINTEND(bugprone-suspicious-missing-comma)
 }
 
 TEST(TypeLibrary, EveryObjectAnswersToTheNamesAndIdsOfItsDescription) {
