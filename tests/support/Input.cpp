@@ -153,7 +153,7 @@ void RightClick(POINT point) {
 }
 
 void TurnWheel(POINT point, int notches) {
-    Gesture(point, {MOUSEEVENTF_WHEEL}, {}, static_cast<DWORD>(notches * WHEEL_DELTA));
+    Gesture(point, {MOUSEEVENTF_WHEEL}, {}, static_cast<DWORD>(notches) * WHEEL_DELTA);
 }
 
 void Drag(POINT from, POINT to, Modifiers modifiers, const std::function<void()>& beforeRelease) {

@@ -16,7 +16,6 @@ struct HandleDeleter {
     void operator()(HDC memoryDc) const { DeleteDC(memoryDc); }
     void operator()(HMENU menu) const { DestroyMenu(menu); }
     void operator()(HIMAGELIST images) const { ImageList_Destroy(images); }
-    void operator()(HKEY key) const { RegCloseKey(key); }
 };
 
 // Owns a platform handle.
@@ -29,7 +28,6 @@ using UniqueBrush = Unique<HBRUSH>;
 using UniqueMemoryDc = Unique<HDC>;
 using UniqueMenu = Unique<HMENU>;
 using UniqueImageList = Unique<HIMAGELIST>;
-using UniqueKey = Unique<HKEY>;
 
 // The device context of a window's client area (of the screen for null), for one scope.
 class ClientDc {

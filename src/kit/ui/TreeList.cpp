@@ -31,7 +31,7 @@ void TreeList::OnDestroy() {
 }
 
 void TreeList::OnSize(int /*width*/, int /*height*/) {
-    if (waitingForRoom_) Synchronize();
+    if (rowsChanged_) Synchronize();
     Invalidate();
 }
 
@@ -93,17 +93,26 @@ std::wstring_view TreeList::CellText(ItemKey item, int column) const {
 }
 
 void TreeList::BeginUpdate() {
-    RememberTopItem();
     ++updateDepth_;
 }
 
+// Hosts change marks one by one in long loops, so an update that leaves the rows alone must be cheap.
 void TreeList::EndUpdate() {
-    --updateDepth_;
-    Synchronize();
+    if (--updateDepth_ > 0) return;
+    if (rowsChanged_) Synchronize();
+    if (redrawWanted_) Redraw();
+}
+
+template <class Change>
+void TreeList::ChangeRows(Change change) {
+    const UpdateScope update(*this);
+    RememberTopItem();
+    rowsChanged_ = true;
+    change();
 }
 
 void TreeList::RememberTopItem() {
-    if (updateDepth_ > 0 || !HasRoom()) return;
+    if (rowsChanged_ || !HasRoom()) return;
     const TreeItem* top = items_.AtRow(TopRow());
     topItem_ = top ? top->key : kNoItem;
 }
@@ -114,9 +123,8 @@ bool TreeList::HasRoom() const {
 }
 
 void TreeList::Synchronize() {
-    if (updateDepth_ > 0) return;
-    waitingForRoom_ = !HasRoom();
-    if (waitingForRoom_) return;
+    rowsChanged_ = updateDepth_ > 0 || !HasRoom();
+    if (rowsChanged_) return;
 
     const int count = items_.RowCount();
     const int keptRow = items_.RowOf(topItem_);
@@ -132,7 +140,8 @@ void TreeList::Synchronize() {
 }
 
 void TreeList::Redraw() {
-    if (updateDepth_ > 0) return;
+    redrawWanted_ = updateDepth_ > 0;
+    if (redrawWanted_) return;
     tip_.HideTip();
     Invalidate();
 }
@@ -151,23 +160,19 @@ void TreeList::ScrollToRow(int row) {
 }
 
 void TreeList::Insert(ItemKey parent, std::span<const TreeItems::Insertion> insertions) {
-    const UpdateScope update(*this);
-    items_.Insert(parent, insertions);
+    ChangeRows([&] { items_.Insert(parent, insertions); });
 }
 
 void TreeList::Remove(std::span<const ItemKey> items) {
-    const UpdateScope update(*this);
-    items_.Remove(items);
+    ChangeRows([&] { items_.Remove(items); });
 }
 
 void TreeList::Clear() {
-    const UpdateScope update(*this);
-    items_.Clear();
+    ChangeRows([&] { items_.Clear(); });
 }
 
 void TreeList::Expand(ItemKey item) {
-    const UpdateScope update(*this);
-    items_.SetExpanded(item, true);
+    ChangeRows([&] { items_.SetExpanded(item, true); });
 }
 
 void TreeList::SetSelected(ItemKey item, bool selected) {
@@ -185,10 +190,7 @@ void TreeList::Toggle(ItemKey item) {
     const TreeItem* found = items_.Find(item);
     if (!found) return;
     if (found->expanded) {
-        {
-            const UpdateScope update(*this);
-            items_.SetExpanded(item, false);
-        }
+        ChangeRows([&] { items_.SetExpanded(item, false); });
         if (items_.IsDescendant(items_.Caret(), item)) SetCaret(item);
     } else if ((!found->children.empty() || LookOf(item).hasChildren) && OnExpanding(item)) {
         Expand(item);
@@ -206,12 +208,11 @@ void TreeList::ScrollChildrenIntoView(ItemKey item) {
 void TreeList::SetCaret(ItemKey item) {
     if (!items_.Contains(item)) return;
     const bool moves = items_.Caret() != item;
-    {
-        const UpdateScope update(*this);
+    ChangeRows([&] {
         items_.ExpandAncestors(item);
         items_.SetCaret(item);
         itemToReveal_ = item;
-    }
+    });
     if (!moves) return;
     if (Handle() && GetFocus() == Handle()) {
         NotifyWinEvent(EVENT_OBJECT_FOCUS, Handle(), OBJID_CLIENT, items_.RowOf(item) + 1);

@@ -118,6 +118,8 @@ private:
     class Canvas;
 
     // TreeList.cpp: keeping the list view in step
+    template <class Change>
+    void ChangeRows(Change change);
     bool HasRoom() const;
     void Synchronize();
     void RememberTopItem();
@@ -145,7 +147,9 @@ private:
     ItemKey dropHighlight_ = kNoItem;
 
     int updateDepth_ = 0;
-    bool waitingForRoom_ = false;     // A list view without a client area cannot be scrolled.
+    // The list view is behind: an update is under way, or it has no client area and so cannot be scrolled.
+    bool rowsChanged_ = false;
+    bool redrawWanted_ = false;
     ItemKey topItem_ = kNoItem;       // Stays at the top of the window across an update.
     ItemKey itemToReveal_ = kNoItem;  // Comes into view after the update.
 

@@ -40,6 +40,7 @@ TEST(ChildOrder, SortsEachGroupByFoldedLabelWithMoreLast) {
 TEST(ChildOrder, MergesALaterBlockWithinItsGroupOrAfterEverything) {
     const std::vector<ChildDescriptor> children = Children({L"2x", L"b", L"D", L"2y"});
     std::vector<const ChildDescriptor*> present;
+    present.reserve(children.size());
     for (const ChildDescriptor& child : children) present.push_back(&child);
     EXPECT_THAT(MergePositions(present, Children({L"1", L"B", L"c", L"e", L"more"})),
                 testing::ElementsAre(1, 2, 2, 4, 4));

@@ -242,6 +242,17 @@ TEST_F(TreeListTest, FollowsTheFontAndTheHeader) {
     tree.Destroy();
 }
 
+TEST_F(TreeListTest, AnUpdateIsPaintedAtItsEndAndOnlyIfSomethingChanged) {
+    const auto needsPaint = [&] { return GetUpdateRect(tree.Handle(), nullptr, FALSE) != FALSE; };
+    tree.BeginUpdate();
+    tree.EndUpdate();
+    tree.BeginUpdate();
+    tree.SetSelected(kApple, true);
+    EXPECT_FALSE(needsPaint());
+    tree.EndUpdate();
+    EXPECT_TRUE(needsPaint());
+}
+
 TEST_F(TreeListTest, TellsScreenReadersOfItsRows) {
     Click(At(kApricot));
     wchar_t text[4] = {};
