@@ -33,7 +33,6 @@ public:
     // Whether the user can select several items.
     void SetTreeStyleFlag(bool multipleSelection);
     void EnableDrag(bool enable);
-    void EnableFilterMenu(bool enable) { filterMenu_ = enable; }
     // The heading of the first column; it gets a prefix while the host's filter is active.
     void SetCaption(const std::wstring& caption);
     void RefreshCaption();
@@ -68,7 +67,6 @@ public:
     const CInstTree& Tree(Component tree) const { return tree == Component::LowerTree ? lower_ : upper_; }
     // False for the lower tree in single-tree mode.
     bool IsShown(Component tree) const { return tree != Component::LowerTree || IsPaneShown(Pane::Second); }
-    bool IsFilterMenuEnabled() const { return filterMenu_; }
     const TreeItemRecord* FindRecord(NodeId node) const;
 
     // Loads the children of an item that has none yet. Without any, it loses its button.
@@ -98,7 +96,6 @@ private:
     CInstTree upper_{*this, Component::UpperTree};
     CInstTree lower_{*this, Component::LowerTree};
     std::wstring caption_;
-    bool filterMenu_ = true;
 };
 
 }  // namespace gorq

@@ -54,13 +54,11 @@ void TreeMenu::BuildContextMenu(CMenuPointsCore& points) const {
     if (value.menu) add(IDS_TREE_MENU_VALUE_INFO, kValueInfo, true, value.shown);
     if (config.IsMetaMenuShown() || type.menu || value.menu) points.AddSeparator();
 
-    if (controller_.IsFilterMenuEnabled()) {
-        const bool open = controller_.Model().GetDataBase().GetStructure() != nullptr;
-        add(IDS_TREE_MENU_FILTER, kFilter, open);
-        add(IDS_TREE_MENU_ACTIVATE_FILTER, kActivateFilter, open,
-            open && controller_.Host().IsFilterActive());
-        points.AddSeparator();
-    }
+    const bool open = controller_.Model().GetDataBase().GetStructure() != nullptr;
+    add(IDS_TREE_MENU_FILTER, kFilter, open);
+    add(IDS_TREE_MENU_ACTIVATE_FILTER, kActivateFilter, open, open && controller_.Host().IsFilterActive());
+    points.AddSeparator();
+
     add(IDS_TREE_MENU_SETTINGS, kSettings);
     add(IDS_TREE_MENU_UPDATE_BRANCH, kUpdateBranch, node_ != NodeId::None);
     add(IDS_TREE_MENU_REFRESH, kRefresh);
