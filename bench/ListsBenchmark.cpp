@@ -183,5 +183,32 @@ const Benchmark kLists("lists", [](Report& report) {
     report.Ratio("unlist one by one, 50,000 / 5,000", many.unlistOneByOne, few.unlistOneByOne, 15);
 });
 
+// Every run is a hit and has no node yet. Each search also drops the hits of the one before.
+double MeasureSearch(int hits) {
+    test::TestBrowser browser({.attributesToList = {"started", "speed", "project.name"}},
+                              test::BigStoreJson(hits));
+    browser->SetOwner(nullptr);
+    browser.Show();
+    browser->Lists().ShowSearchResults();
+    Quellbase::ToFilterDa filter;
+    filter.AddCriterion({L"name", Quellbase::OperatorDa::Like, hv::vek::String(L"run *")});
+    const double time = Median([&] { return TimePainted([&] { browser->Filters().RunSearch(filter); }); });
+    if (std::ssize(browser.ListNodes(Component::SearchList)) != hits)
+        throw std::runtime_error("the runs were not found");
+    return time;
+}
+
+const Benchmark kSearch("search", [](Report& report) {
+    const double few = MeasureSearch(kFewRows);
+    const double many = MeasureSearch(kManyRows);
+    RunGroup sameRuns(kManyRows);
+    sameRuns.Mark(MarkState::Marked);
+    Cells cells = sameRuns.ReadCells();
+    PlainList plain;
+    report.Ratio("search with 50,000 hits / fill a plain list", many,
+                 Median([&] { return plain.Fill(cells); }), 3);
+    report.Ratio("search with 50,000 / 5,000 hits", many, few, 15);
+});
+
 }  // namespace
 }  // namespace gorq::bench
