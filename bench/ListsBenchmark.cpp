@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bench/Benchmark.h"
-#include "kit/ui/List.h"
+#include "browser/lists/AttributeCells.h"
 #include "kit/ui/RedrawLock.h"
 #include "support/MessagePump.h"
 #include "support/TestBrowser.h"
@@ -20,7 +20,8 @@ constexpr int kColumns = 4;
 constexpr int kRounds = 5;
 enum Column { kName, kStarted, kSpeed };
 
-using Cells = std::vector<std::array<std::wstring, kColumns>>;
+// Column by column.
+using Cells = std::vector<std::vector<std::wstring>>;
 
 // The time of the work and of the painting that it causes.
 double TimePainted(const std::function<void()>& work) {
@@ -52,10 +53,11 @@ public:
         return TimePainted([&] { browser_.Model().SetMarkState(group_, state); });
     }
 
-    double UnmarkOneByOne() {
+    // Behind the model's back, so the group must be unmarked next.
+    double RemoveOneByOne() {
         const std::vector<NodeId> rows = browser_.ListNodes(Component::AttributeList);
         return TimePainted([&] {
-            for (const NodeId row : rows) browser_.Model().UnmarkNode(row);
+            for (const NodeId& row : rows) browser_->Lists().RemoveItems(Component::AttributeList, {&row, 1});
         });
     }
 
@@ -63,11 +65,15 @@ public:
         return TimePainted([&] { List().SortItems(column, false); });
     }
 
+    // The list's cells, read from the store: asking the list for each one would take longer than all else.
     Cells ReadCells() {
-        Cells cells(List().RowCount());
-        for (int row = 0; row < std::ssize(cells); ++row) {
-            for (int column = 0; column < kColumns; ++column)
-                cells[row][column] = List().CellText(row, column);
+        std::vector<Quellbase::ToInstDa*> runs;
+        for (const NodeId row : browser_.ListNodes(Component::AttributeList)) {
+            runs.push_back(browser_.Model().FindNode(row)->instance);
+        }
+        Cells cells;
+        for (const wchar_t* path : {L"name", L"started", L"speed", L"project.name"}) {
+            cells.push_back(AttributeCells(browser_->GetDataBase(), path, runs));
         }
         return cells;
     }
@@ -106,57 +112,68 @@ Times MeasureBrowser(int rows, Cells& cells) {
         },
         kRounds);
     cells = group.ReadCells();
-    if (std::ssize(cells) != rows) throw std::runtime_error("the runs are not listed");
+    if (std::ssize(cells[kName]) != rows) throw std::runtime_error("the runs are not listed");
 
     for (const Column column : {kName, kStarted, kSpeed}) {
         times.sort[column] = MedianWhileListed(group, [&] { return group.Sort(column); });
     }
     times.sortSelected = MedianWhileListed(group, [&] {
-        for (int row = 0; row < rows / 2; ++row) group.List().Select(row);
+        group.List().Select(kit::List::kAllRows);
         return group.Sort(kName);
     });
     times.unlist = MedianWhileListed(group, [&] { return group.Mark(MarkState::Unmarked); });
-    times.unlistOneByOne = MedianWhileListed(group, [&] { return group.UnmarkOneByOne(); });
+    times.unlistOneByOne = MedianWhileListed(group, [&] { return group.RemoveOneByOne(); });
     return times;
 }
 
-// The rows carry their texts as their data, which is the quickest way to sort a plain list view.
+// Neither it nor its parent is subclassed, which would slow every message. The rows carry their labels as
+// their data, which is the quickest way to sort them.
 class PlainList {
 public:
-    PlainList() {
-        list_.Create(frame_.Handle(), {}, 1);
-        frame_.Fill(list_.Handle());
-        for (int column = 0; column < kColumns; ++column) list_.AddColumn({L"Column", 100});
+    PlainList()
+        : frame_(CreateWindowExW(0, WC_STATICW, L"", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr, nullptr, nullptr, nullptr)),
+          list_(CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 0, kWidth, kHeight, frame_, nullptr, nullptr, nullptr)) {
+        const LVCOLUMNW column = {.mask = LVCF_WIDTH, .cx = kWidth / kColumns};
+        for (int index = 0; index < kColumns; ++index) Send(LVM_INSERTCOLUMNW, index, &column);
     }
+    ~PlainList() { DestroyWindow(frame_); }
+    PlainList(const PlainList&) = delete;
+    PlainList& operator=(const PlainList&) = delete;
 
-    double Fill(const Cells& cells) {
-        list_.DeleteAllRows();
+    double Fill(Cells& cells) const {
+        Send(LVM_DELETEALLITEMS, 0, nullptr);
         return TimePainted([&] {
-            const kit::RedrawLock lock(list_.Handle());
-            for (int row = 0; row < std::ssize(cells); ++row) {
-                auto* label = const_cast<wchar_t*>(cells[row][kName].c_str());
-                LVITEMW item = {.mask = LVIF_TEXT | LVIF_PARAM,
-                                .iItem = row,
-                                .pszText = label,
-                                .lParam = reinterpret_cast<LPARAM>(label)};
-                list_.Send(LVM_INSERTITEMW, 0, &item);
-                for (int column = 1; column < kColumns; ++column)
-                    list_.SetCellText(row, column, cells[row][column]);
+            const kit::RedrawLock lock(list_);
+            for (int row = 0; row < std::ssize(cells[kName]); ++row) {
+                wchar_t* label = cells[kName][row].data();
+                LVITEMW item = {.mask = LVIF_TEXT | LVIF_PARAM, .iItem = row, .pszText = label, .lParam = reinterpret_cast<LPARAM>(label)};
+                Send(LVM_INSERTITEMW, 0, &item);
+                for (item.iSubItem = 1; item.iSubItem < kColumns; ++item.iSubItem) {
+                    item.pszText = cells[item.iSubItem][row].data();
+                    Send(LVM_SETITEMTEXTW, row, &item);
+                }
             }
         });
     }
 
-    double Sort() {
-        return TimePainted([&] { list_.Send(LVM_SORTITEMS, 0, reinterpret_cast<LPARAM>(&Compare)); });
+    double Sort() const {
+        return TimePainted([&] { SendMessageW(list_, LVM_SORTITEMS, 0, reinterpret_cast<LPARAM>(&Compare)); });
     }
 
 private:
+    static constexpr int kWidth = 400;
+    static constexpr int kHeight = 500;
+
     static int CALLBACK Compare(LPARAM first, LPARAM second, LPARAM /*context*/) {
         return _wcsicmp(reinterpret_cast<const wchar_t*>(first), reinterpret_cast<const wchar_t*>(second));
     }
 
-    test::TestWindow frame_;
-    kit::List list_;
+    void Send(UINT message, int index, const void* data) const {
+        SendMessageW(list_, message, index, reinterpret_cast<LPARAM>(data));
+    }
+
+    HWND frame_;
+    HWND list_;
 };
 
 const Benchmark kLists("lists", [](Report& report) {
@@ -178,7 +195,7 @@ const Benchmark kLists("lists", [](Report& report) {
     report.Ratio("sort 50,000 by time / plain list's sort", many.sort[kStarted], plainSort, 1.5);
     report.Ratio("list 50,000 / 5,000", many.list, few.list, 15);
     report.Ratio("sort 50,000 / 5,000", many.sort[kName], few.sort[kName], 15);
-    report.Ratio("sort, half selected, 50,000 / 5,000", many.sortSelected, few.sortSelected, 15);
+    report.Ratio("sort, all selected, 50,000 / 5,000", many.sortSelected, few.sortSelected, 15);
     report.Ratio("unlist 50,000 / 5,000", many.unlist, few.unlist, 15);
     report.Ratio("unlist one by one, 50,000 / 5,000", many.unlistOneByOne, few.unlistOneByOne, 15);
 });

@@ -125,11 +125,13 @@ void ToListCtrl::CatchUp() {
     selectionParked_ = false;
 }
 
+// Each row costs a message, so all rows at once get a shortcut.
 void ToListCtrl::RestoreSelection() const {
     const std::vector<int> selected = rows_.SelectedPositions();
     if (selected.size() > 1 && std::ssize(selected) == rows_.Count()) {
         Select(kAllRows);
-    } else {
+    } else if (!selected.empty()) {
+        const kit::RedrawLock lock(Handle());
         for (const int position : selected) Select(position);
     }
     SetFocusedRow(rows_.FocusedPosition());

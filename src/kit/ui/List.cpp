@@ -1,5 +1,7 @@
 #include "kit/ui/List.h"
 
+#include <numeric>
+
 #include "kit/ui/Geometry.h"
 
 namespace kit {
@@ -197,6 +199,10 @@ int List::FirstSelectedRow() const {
 std::vector<int> List::SelectedRows() const {
     const auto count = static_cast<size_t>(Send(LVM_GETSELECTEDCOUNT));
     std::vector<int> rows;
+    if (count == static_cast<size_t>(RowCount())) {
+        rows.resize(count);
+        std::iota(rows.begin(), rows.end(), 0);
+    }
     for (int row = kNone; rows.size() < count;) {
         row = static_cast<int>(Send(LVM_GETNEXTITEM, row, LVNI_SELECTED));
         if (row == kNone) break;
