@@ -3,10 +3,10 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cwchar>
+#include <compare>
 #include <cwctype>
-#include <tuple>
 
 #include "data/access/CDateTimeFormatter.h"
 #include "data/access/ValueText.h"
@@ -21,16 +21,17 @@ enum class Presence { Empty, NoValue, Value };
 struct SortKey {
     Presence presence = Presence::Value;
     long double number = 0;
-    std::wstring text;
+    std::wstring_view text;
 
-    bool operator==(const SortKey&) const = default;
-    bool operator<(const SortKey& other) const {
-        return std::tie(presence, number, text) < std::tie(other.presence, other.number, other.text);
-    }
+    auto operator<=>(const SortKey&) const = default;
 };
 
 // Neighbouring rows that no column has told apart so far.
 using Tie = std::span<RowKey>;
+
+bool IsAscii(wchar_t c) {
+    return c <= 0x7F;
+}
 
 void Trim(std::wstring& text) {
     const auto isSpace = [](wchar_t c) { return std::iswspace(c) != 0; };
@@ -42,40 +43,51 @@ long double ReadTime(const std::wstring& text) {
     return hv::vek::Timestamp(CDateTimeFormatter::ForDisplay().ParseDateTimeByPattern(text)).GetSeconds();
 }
 
-// Not-a-number has no place in any order, so it counts as 0 like other letters.
-long double ReadNumber(const std::wstring& text) {
-    const long double number = std::wcstold(text.c_str(), nullptr);
+// The number that the text begins with, or 0. Not-a-number has no place in any order, so it is 0 as well.
+template <class Number>
+long double ReadNumber(std::wstring_view text) {
+    if (text.starts_with(L'+')) text.remove_prefix(1);
+    const std::string digits(text.begin(), std::find_if_not(text.begin(), text.end(), IsAscii));
+    Number number = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), number);
     return std::isnan(number) ? 0 : number;
 }
 
-SortKey MakeKey(std::wstring text, ValueType type) {
+// Asking the platform takes longer than the sort, so it gets only the texts that need it.
+void FoldCase(std::wstring& text) {
+    for (wchar_t& c : text) {
+        if (c >= L'A' && c <= L'Z') c += L'a' - L'A';
+    }
+    if (!std::all_of(text.begin(), text.end(), IsAscii)) CharLowerBuffW(text.data(), static_cast<DWORD>(text.size()));
+}
+
+// The key may refer to the text, which is changed for it.
+SortKey MakeKey(std::wstring& text, ValueType type) {
     Trim(text);
     if (text.empty()) return {.presence = Presence::Empty};
     if (text == kNoValue) return {.presence = Presence::NoValue};
     if (type == ValueType::Time) return {.number = ReadTime(text)};
-    if (type != ValueType::String && type != ValueType::Reference) return {.number = ReadNumber(text)};
-    CharLowerBuffW(text.data(), static_cast<DWORD>(text.size()));
-    return {.text = std::move(text)};
+    if (IsInteger(type)) return {.number = ReadNumber<std::int64_t>(text)};
+    if (type != ValueType::String && type != ValueType::Reference) return {.number = ReadNumber<double>(text)};
+    FoldCase(text);
+    return {.text = text};
 }
 
 // Orders the rows of a tie by their texts and adds the ties that remain.
 void Break(Tie tie, std::span<std::wstring> texts, ValueType type, bool descending,
            std::vector<Tie>& remaining) {
     struct Entry {
-        const SortKey* key;
+        SortKey key;
         RowKey row;
     };
-    std::vector<SortKey> keys(tie.size());
-    std::vector<Entry> entries(tie.size());
-    for (size_t i = 0; i < tie.size(); ++i) {
-        keys[i] = MakeKey(std::move(texts[i]), type);
-        entries[i] = {&keys[i], tie[i]};
-    }
+    std::vector<Entry> entries;
+    entries.reserve(tie.size());
+    for (size_t i = 0; i < tie.size(); ++i) entries.push_back({MakeKey(texts[i], type), tie[i]});
     std::stable_sort(entries.begin(), entries.end(), [descending](const Entry& a, const Entry& b) {
-        return descending ? *b.key < *a.key : *a.key < *b.key;
+        return descending ? b.key < a.key : a.key < b.key;
     });
     for (size_t first = 0, end = 0; first < tie.size(); first = end) {
-        for (; end < tie.size() && *entries[end].key == *entries[first].key; ++end)
+        for (; end < tie.size() && entries[end].key == entries[first].key; ++end)
             tie[end] = entries[end].row;
         if (end - first > 1) remaining.push_back(tie.subspan(first, end - first));
     }

@@ -119,9 +119,14 @@ void ToListCtrl::ParkSelection() {
 
 void ToListCtrl::CatchUp() {
     behind_ = false;
-    if (selectionParked_) SetRowState(kAllRows, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    if (!selectionParked_) return SetRowCount(rows_.Count());
+
+    // Otherwise the control would invalidate every row whose selection changes by itself.
+    const kit::RedrawLock lock(Handle());
+    Select(kAllRows, false);
+    if (const int focused = FocusedRow(); focused != kNone) SetRowState(focused, 0, LVIS_FOCUSED);
     SetRowCount(rows_.Count());
-    if (selectionParked_) RestoreSelection();
+    RestoreSelection();
     selectionParked_ = false;
 }
 
@@ -130,11 +135,10 @@ void ToListCtrl::RestoreSelection() const {
     const std::vector<int> selected = rows_.SelectedPositions();
     if (selected.size() > 1 && std::ssize(selected) == rows_.Count()) {
         Select(kAllRows);
-    } else if (!selected.empty()) {
-        const kit::RedrawLock lock(Handle());
+    } else {
         for (const int position : selected) Select(position);
     }
-    SetFocusedRow(rows_.FocusedPosition());
+    if (const int focused = rows_.FocusedPosition(); focused != kNone) SetFocusedRow(focused);
 }
 
 std::optional<RowKey> ToListCtrl::KeyAt(int position) const {

@@ -216,7 +216,7 @@ int List::FocusedRow() const {
 }
 
 void List::SetFocusedRow(int row) const {
-    SetRowState(row, row == kNone ? 0 : LVIS_FOCUSED, LVIS_FOCUSED);
+    SetRowState(row, LVIS_FOCUSED, LVIS_FOCUSED);
     Send(LVM_SETSELECTIONMARK, 0, static_cast<LPARAM>(row));
 }
 
