@@ -11,7 +11,7 @@ public:
     explicit ControlPane(REFCLSID id);
 
     // Connect to the events first: the control asks for the main window while it is activated.
-    void Embed(HWND parent);
+    void Embed(HWND parent, DWORD borderStyle = 0);
 
     IUnknown* Control() const { return control_.Get(); }
     HWND Window() const { return window_; }

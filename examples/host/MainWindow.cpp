@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "Columns.h"
+#include "Elements.h"
 #include "standins/orq/OrqHost.h"
 
 namespace example {
@@ -13,7 +14,8 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"GorqExampleHost";
 constexpr wchar_t kTitle[] = L"gorq example host";
-constexpr SIZE kInitialSize = {1180, 720};
+constexpr SIZE kInitialSize = {1400, 720};
+constexpr int kPropertiesWidth = 260;
 constexpr int kLogHeight = 140;
 constexpr long kLowerTreeThousandths = 220;
 constexpr int kMargin = 6;
@@ -33,6 +35,8 @@ void Place(HWND window, const RECT& place) {
 
 MainWindow::MainWindow()
     : dialogs_([this](const std::wstring& outcome) { log_.Add(L"Dialogs", outcome); }),
+      propertiesPane_(__uuidof(ORQPropertyList)),
+      propertiesEvents_(propertiesPane_.Control(), [this](const Event& event) { log_.Add(event); }),
       browserPane_(__uuidof(ORQTreeNodeBrowser)),
       browser_(As<IORQTreeNodeBrowser>(browserPane_.Control())),
       browserEvents_(browserPane_.Control(), [this](const Event& event) { OnBrowserEvent(event); }) {
@@ -42,6 +46,7 @@ MainWindow::MainWindow()
                               window_, nullptr, nullptr, nullptr);
     log_.Create(window_);
     browserPane_.Embed(window_);
+    propertiesPane_.Embed(window_, WS_BORDER);
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     LayOut();
 }
@@ -89,7 +94,7 @@ void MainWindow::Show(int command) const {
 }
 
 void MainWindow::Dispatch(MSG& message) const {
-    if (browserPane_.TranslateKey(message)) return;
+    if (browserPane_.TranslateKey(message) || propertiesPane_.TranslateKey(message)) return;
     TranslateMessage(&message);
     DispatchMessageW(&message);
 }
@@ -133,7 +138,9 @@ void MainWindow::LayOut() const {
     InflateRect(&area, -kMargin, -kMargin);
 
     const LONG logTop = std::max(area.bottom - kLogHeight, (area.top + area.bottom) / 2);
-    Place(browserPane_.Window(), {area.left, area.top, area.right, logTop - kMargin});
+    const LONG propertiesLeft = std::max(area.right - kPropertiesWidth, (area.left + area.right) / 2);
+    Place(browserPane_.Window(), {area.left, area.top, propertiesLeft - kMargin, logTop - kMargin});
+    Place(propertiesPane_.Window(), {propertiesLeft, area.top, area.right, logTop - kMargin});
     log_.Move({area.left, logTop, area.right, area.bottom});
 }
 
@@ -141,6 +148,9 @@ void MainWindow::OnBrowserEvent(const Event& event) {
     switch (event.id) {
         case eEventGetMainWnd:
             *event.arguments[0].value->puintVal = HandleToUlong(window_);
+            break;
+        case eEventFocusChanged:
+            ShowProperties(event.arguments[0].value->pdispVal);
             break;
         case eEventSelectionChanged:
         case eEventMarkingChanged:
@@ -150,6 +160,12 @@ void MainWindow::OnBrowserEvent(const Event& event) {
             break;
     }
     log_.Add(event);
+}
+
+// The control refuses null, but any object that is no instance empties it.
+void MainWindow::ShowProperties(IUnknown* element) const {
+    const ComPtr<IUnknown> instance = InstanceOf(element);
+    As<IORQPropertyList>(propertiesPane_.Control())->put_Instance(instance ? instance.Get() : browser_.Get());
 }
 
 void MainWindow::ShowCounts() const {

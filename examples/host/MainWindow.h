@@ -11,7 +11,8 @@
 
 namespace example {
 
-// The browser above the list of its events, and a status bar that counts what is selected and marked.
+// The browser and, beside it, a Property List control that follows its focus; below them the list of their
+// events, and a status bar that counts what is selected and marked.
 class MainWindow {
 public:
     MainWindow();
@@ -32,12 +33,15 @@ private:
     void CreateFrame();
     void LayOut() const;
     void OnBrowserEvent(const Event& event);
+    void ShowProperties(IUnknown* element) const;
     void ShowCounts() const;
 
     HWND window_ = nullptr;
     HWND status_ = nullptr;
     EventLog log_;
     DialogsMenu dialogs_;
+    ControlPane propertiesPane_;
+    EventSink propertiesEvents_;
     ControlPane browserPane_;
     ComPtr<IORQTreeNodeBrowser> browser_;
     EventSink browserEvents_;
