@@ -131,8 +131,10 @@ Times MeasureBrowser(int rows, Cells& cells) {
 class PlainList {
 public:
     PlainList()
-        : frame_(CreateWindowExW(0, WC_STATICW, L"", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr, nullptr, nullptr, nullptr)),
-          list_(CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 0, kWidth, kHeight, frame_, nullptr, nullptr, nullptr)) {
+        : frame_(CreateWindowExW(0, WC_STATICW, L"", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr,
+                                 nullptr, nullptr, nullptr)),
+          list_(CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 0, kWidth,
+                                kHeight, frame_, nullptr, nullptr, nullptr)) {
         const LVCOLUMNW column = {.mask = LVCF_WIDTH, .cx = kWidth / kColumns};
         for (int index = 0; index < kColumns; ++index) Send(LVM_INSERTCOLUMNW, index, &column);
     }
@@ -146,7 +148,10 @@ public:
             const kit::RedrawLock lock(list_);
             for (int row = 0; row < std::ssize(cells[kName]); ++row) {
                 wchar_t* label = cells[kName][row].data();
-                LVITEMW item = {.mask = LVIF_TEXT | LVIF_PARAM, .iItem = row, .pszText = label, .lParam = reinterpret_cast<LPARAM>(label)};
+                LVITEMW item = {.mask = LVIF_TEXT | LVIF_PARAM,
+                                .iItem = row,
+                                .pszText = label,
+                                .lParam = reinterpret_cast<LPARAM>(label)};
                 Send(LVM_INSERTITEMW, 0, &item);
                 for (item.iSubItem = 1; item.iSubItem < kColumns; ++item.iSubItem) {
                     item.pszText = cells[item.iSubItem][row].data();
@@ -157,7 +162,8 @@ public:
     }
 
     double Sort() const {
-        return TimePainted([&] { SendMessageW(list_, LVM_SORTITEMS, 0, reinterpret_cast<LPARAM>(&Compare)); });
+        return TimePainted(
+            [&] { SendMessageW(list_, LVM_SORTITEMS, 0, reinterpret_cast<LPARAM>(&Compare)); });
     }
 
 private:

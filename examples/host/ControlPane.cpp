@@ -21,8 +21,9 @@ ControlPane::ControlPane(REFCLSID id) {
 void ControlPane::Embed(HWND parent, DWORD borderStyle) {
     RECT client = {};
     GetClientRect(parent, &client);
-    window_ = CreateWindowExW(0, L"Static", L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | SS_NOTIFY | borderStyle, 0, 0,
-                              client.right, client.bottom, parent, nullptr, nullptr, nullptr);
+    window_ =
+        CreateWindowExW(0, L"Static", L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | SS_NOTIFY | borderStyle,
+                        0, 0, client.right, client.bottom, parent, nullptr, nullptr, nullptr);
     Check(AttachControl(Control(), window_, container_.GetAddressOf()), "Embedding the control");
 }
 

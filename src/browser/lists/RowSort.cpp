@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <compare>
 #include <cwctype>
 
 #include "data/access/CDateTimeFormatter.h"
@@ -23,7 +22,11 @@ struct SortKey {
     long double number = 0;
     std::wstring_view text;
 
-    auto operator<=>(const SortKey&) const = default;
+    bool operator==(const SortKey&) const = default;
+    bool operator<(const SortKey& other) const {
+        if (presence != other.presence) return presence < other.presence;
+        return number != other.number ? number < other.number : text < other.text;
+    }
 };
 
 // Neighbouring rows that no column has told apart so far.
@@ -58,7 +61,8 @@ void FoldCase(std::wstring& text) {
     for (wchar_t& c : text) {
         if (c >= L'A' && c <= L'Z') c += L'a' - L'A';
     }
-    if (!std::all_of(text.begin(), text.end(), IsAscii)) CharLowerBuffW(text.data(), static_cast<DWORD>(text.size()));
+    if (!std::all_of(text.begin(), text.end(), IsAscii))
+        CharLowerBuffW(text.data(), static_cast<DWORD>(text.size()));
 }
 
 // The key may refer to the text, which is changed for it.
@@ -68,7 +72,8 @@ SortKey MakeKey(std::wstring& text, ValueType type) {
     if (text == kNoValue) return {.presence = Presence::NoValue};
     if (type == ValueType::Time) return {.number = ReadTime(text)};
     if (IsInteger(type)) return {.number = ReadNumber<std::int64_t>(text)};
-    if (type != ValueType::String && type != ValueType::Reference) return {.number = ReadNumber<double>(text)};
+    if (type != ValueType::String && type != ValueType::Reference)
+        return {.number = ReadNumber<double>(text)};
     FoldCase(text);
     return {.text = text};
 }
@@ -87,8 +92,7 @@ void Break(Tie tie, std::span<std::wstring> texts, ValueType type, bool descendi
         return descending ? b.key < a.key : a.key < b.key;
     });
     for (size_t first = 0, end = 0; first < tie.size(); first = end) {
-        for (; end < tie.size() && entries[end].key == entries[first].key; ++end)
-            tie[end] = entries[end].row;
+        for (; end < tie.size() && entries[end].key == entries[first].key; ++end) tie[end] = entries[end].row;
         if (end - first > 1) remaining.push_back(tie.subspan(first, end - first));
     }
 }

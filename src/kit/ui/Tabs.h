@@ -22,8 +22,6 @@ public:
     // Does nothing for a page without a tab.
     void Activate(Window& page);
 
-    bool IsEmpty() const { return tabs_.empty(); }
-    Window* ActivePage() const { return active_; }
     // In client coordinates; empty for a page without a tab.
     RECT TabRect(const Window& page) const;
 

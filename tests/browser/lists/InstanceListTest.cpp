@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "browser/menu/CMenuPointsCore.h"
 #include "support/BrowserAgreement.h"
 #include "support/Input.h"
 #include "support/ListProbe.h"
@@ -226,6 +227,19 @@ TEST_F(InstanceListTest, MenuCommandsShowTheInstanceItsPropertiesAndTheMarkedOne
     ASSERT_TRUE(Choose(properties, 0, L"Display in top tree"));
     EXPECT_EQ(browser_.Selected().back(), L"Idle");
     SaveScreenshot(browser_->Handle(), L"lists-properties");
+}
+
+TEST_F(InstanceListTest, APointThatTheOwnerAddedGoesBackToItWithTheRow) {
+    struct AddingOwner : RecordingOwner {
+        void NotifyContextMenu(const BrowserNode*, CMenuPointsCore& points, bool&, Component) override {
+            points.AddPoint(L"Export", 9);
+        }
+    } owner;
+    browser_->SetOwner(&owner);
+    ClickTab(Hits());
+    EXPECT_TRUE(Choose(Hits(), 1, L"Export"));
+    browser_->SetOwner(nullptr);
+    EXPECT_EQ(owner.Take({L"MenuPoint"}), Texts{L"MenuPoint Full load 9 8"});
 }
 
 TEST_F(InstanceListTest, AnInstanceWithoutAPlaceInTheTreeGetsAMessage) {

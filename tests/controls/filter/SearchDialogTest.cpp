@@ -35,6 +35,7 @@ TEST_F(SearchDialogTest, ClearingTheCriteriaFindsAllAndThenEmptiesTheResults) {
         dialog.Enter(L"name", L"=", L"*l*");
         dialog.Press(IDOK);
     });
+    EXPECT_EQ(ListHeadings(ShownList()).at(0), L"(F*)Search results");
     const auto resetAndPress = [&](int button) {
         InListDialog(L"Find...", [&](const FrameDialog& dialog) {
             dialog.Press(IDC_RESET_CRITERIA);
