@@ -56,10 +56,6 @@ HWND CViewConnect::GetMainWindow() const {
     return IsWindow(mainWindow_) ? mainWindow_ : GetAncestor(Handle(), GA_ROOT);
 }
 
-void CViewConnect::Resize(int width, int height) {
-    Move({0, 0, width, height});
-}
-
 bool CViewConnect::PreTranslateMessage(MSG& message) {
     return Handle() && TranslateAcceleratorW(Handle(), accelerators_, &message) != 0;
 }

@@ -46,8 +46,6 @@ public:
     bool CreateViewWindow(HWND parent, int width, int height);
     // The window that message boxes and dialogs belong to.
     HWND GetMainWindow() const;
-    void Resize(int width, int height);
-    void SetFocus() { Focus(); }
     // True when the message was an accelerator and has been dealt with.
     bool PreTranslateMessage(MSG& message) override;
     // The font stays the caller's and must live until the next one is set.

@@ -263,7 +263,7 @@ TEST_F(InstanceListTest, ThePropertyListFollowsTheKeyboardInATreeAndARefresh) {
     browser_.Expand(L"");
     ClickTab(Pane().PropertyList());
     const auto heading = [&] { return ListHeadings(Pane().PropertyList().Handle())[1]; };
-    browser_->SetFocus();
+    browser_->Focus();
     PressKey(VK_END);
     EXPECT_EQ(heading(), L"Start-up (Project)");
 

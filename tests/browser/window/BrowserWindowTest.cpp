@@ -135,7 +135,7 @@ TEST(Layout, KeepsTheProportionsThatTheUserChoseThroughAnySize) {
     Drag(bar, {bar.x - 200, bar.y});
     browser->SetSplitRatio(250);
 
-    browser->Resize(0, 0);
+    browser->Move({});
     frame.Resize(400 + kBar, 200 + kBar);
     EXPECT_EQ(SizeOf(TreeOf(browser)).cx, 100);
     EXPECT_EQ(SizeOf(TreeOf(browser)).cy, 150);
