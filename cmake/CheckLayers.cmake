@@ -1,26 +1,29 @@
 # Fails when a file under SOURCE_DIR includes a folder that it must not know.
 cmake_minimum_required(VERSION 3.25)
 
-# Each folder, with those that it may include beside itself.
-set(may_include_hv "")
-set(may_include_kit "")
-set(may_include_binding hv kit)
-set(may_include_product ${may_include_binding} binding)
-set(may_include_data ${may_include_product} product)
-set(may_include_browser ${may_include_data} data)
-set(may_include_controls ${may_include_browser} browser)
-set(may_include_api ${may_include_controls} controls)
-set(may_include_resources ${may_include_api} api)
-set(may_include_standins ${may_include_resources} resources)
+# From the bottom up: a folder includes only itself and those before it.
+set(layers hv kit binding product data
+    browser/menu browser/model browser/filter browser/tree browser/lists browser/transfer browser
+    controls api resources standins)
+
+# The place of a path's folder among the layers; -1 for an unknown one.
+function(layer_of path result)
+    string(REGEX MATCH "^browser/[^/]+/|^[^/]+/" folder "${path}")
+    string(REGEX REPLACE "/$" "" folder "${folder}")
+    list(FIND layers "${folder}" place)
+    set(${result} ${place} PARENT_SCOPE)
+endfunction()
 
 file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.rc)
 foreach(file ${files})
-    string(REGEX MATCH "^[^/]+" folder ${file})
+    layer_of(${file} own)
     file(STRINGS ${SOURCE_DIR}/${file} includes REGEX "^#include \"[^/\"]+/")
+    list(TRANSFORM includes REPLACE "^#include \"([^\"]+)\".*" "\\1")
     foreach(include ${includes})
-        string(REGEX REPLACE "^#include \"([^/]+)/.*" "\\1" included "${include}")
-        if(NOT included STREQUAL folder AND NOT included IN_LIST may_include_${folder})
-            message(SEND_ERROR "${file}: ${folder}/ must not include ${included}/")
+        layer_of(${include} other)
+        # The kit knows the platform only.
+        if(other EQUAL -1 OR other GREATER own OR (file MATCHES "^kit/" AND NOT other EQUAL own))
+            message(SEND_ERROR "${file} must not include ${include}")
         endif()
     endforeach()
 endforeach()
