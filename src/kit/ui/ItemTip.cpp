@@ -34,10 +34,18 @@ LPARAM ItemTip::MapToOwner(LPARAM position) const {
     return MAKELPARAM(point.x, point.y);
 }
 
-bool ItemTip::IsMouseOverOwner() const {
+bool ItemTip::IsWanted() const {
+    // The tip lies above all windows, also those of another program and a modal dialog.
+    if (!GetActiveWindow() || !IsWindowEnabled(GetAncestor(owner_.Handle(), GA_ROOT))) return false;
     POINT cursor = {};
     const RECT area = MapRect(owner_.Handle(), nullptr, owner_.ClientRect());
     return IsWindowVisible(owner_.Handle()) && GetCursorPos(&cursor) && PtInRect(&area, cursor);
+}
+
+// A tip that lingered until the timer would cover its label for a drop.
+void ItemTip::WatchMouseLeave() const {
+    TRACKMOUSEEVENT tracking = {sizeof tracking, TME_LEAVE, Handle(), 0};
+    TrackMouseEvent(&tracking);
 }
 
 void ItemTip::Paint() const {
@@ -59,6 +67,7 @@ LRESULT ItemTip::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_MOUSEACTIVATE:
             return MA_NOACTIVATE;
         case WM_MOUSEMOVE:
+            WatchMouseLeave();
             return owner_.Send(message, wParam, MapToOwner(lParam));
         case WM_MOUSEWHEEL:
             return owner_.Send(message, wParam, lParam);
@@ -73,8 +82,9 @@ LRESULT ItemTip::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             ShowWindow(Handle(), SW_HIDE);
             return owner_.Send(message, wParam, position);
         }
+        case WM_MOUSELEAVE:
         case WM_TIMER:
-            if (!IsMouseOverOwner()) HideTip();
+            if (!IsWanted()) HideTip();
             return 0;
         case WM_ERASEBKGND:
             return TRUE;

@@ -8,7 +8,8 @@
 namespace kit {
 
 // Shows the whole of a text over the place where its owner has cut it off. The mouse acts through the tip
-// on the owner, which decides when to show it; the tip hides itself once the mouse has left the owner.
+// on the owner, which decides when to show it; the tip hides itself once the mouse has left the owner or
+// the owner's program takes no input.
 class ItemTip : public Window {
 public:
     explicit ItemTip(const Window& owner) : owner_(owner) {}
@@ -23,7 +24,8 @@ protected:
 
 private:
     LPARAM MapToOwner(LPARAM position) const;
-    bool IsMouseOverOwner() const;
+    bool IsWanted() const;
+    void WatchMouseLeave() const;
     void Paint() const;
 
     const Window& owner_;

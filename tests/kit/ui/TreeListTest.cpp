@@ -221,6 +221,23 @@ TEST_F(TreeListTest, TipShowsACutLabelAndPassesClicksOn) {
     EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(tree.Tip().Handle()); }));
 }
 
+TEST_F(TreeListTest, TipGoesWithTheMouseAndMakesWayForAModalDialog) {
+    const auto tipIsGone = [&] { return !IsWindowVisible(tree.Tip().Handle()); };
+    MoveMouse(At(kLong));
+    ASSERT_FALSE(tipIsGone());
+    EnableWindow(top.Handle(), FALSE);
+    EXPECT_TRUE(PumpUntil(tipIsGone));
+    EnableWindow(top.Handle(), TRUE);
+
+    MoveMouse(At(kApple));
+    MoveMouse(At(kLong));
+    MoveMouse({At(kLong).x + 1, At(kLong).y});
+    ASSERT_FALSE(tipIsGone());
+    ASSERT_TRUE(KillTimer(tree.Tip().Handle(), 0xF001));
+    MoveMouse({0, 0});
+    EXPECT_TRUE(PumpUntil(tipIsGone));
+}
+
 TEST_F(TreeListTest, FollowsTheFontAndTheHeader) {
     const int height = Height(tree.LayoutOf(kApple).label);
     LOGFONTW description = {.lfHeight = -30};
