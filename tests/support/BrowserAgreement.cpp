@@ -121,8 +121,8 @@ private:
         }
         if (childStates.empty()) return;
         const MarkState expected = childStates.size() == 1 ? *childStates.begin() : MarkState::Partly;
-        const bool awaitsMore =
-            expected == MarkState::Marked && object.markState == MarkState::Partly && object.tally.more > 0;
+        // Further children may lie in a later block or behind a filter.
+        const bool awaitsMore = expected == MarkState::Marked && object.markState == MarkState::Partly;
         Require(object.markState == expected || awaitsMore, "parent's mark", object.nodes.front());
     }
 

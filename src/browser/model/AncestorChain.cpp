@@ -96,6 +96,11 @@ bool ChainFinder::AddLink(const BrowserNode& parent, const Level& level) {
     const std::vector<ChildSource> sources = core_.sources.Of(parent);
     const auto source = std::find_if(sources.begin(), sources.end(), isOfLevel);
     if (source == sources.end() || !source->HasInstances()) return false;
+    // A root element that shows all attributes is the element of hits of any entity.
+    const CDataBaseIF& dataBase = core_.dataBase;
+    if (source->entity && !(dataBase.InstanceExists(level.instance) &&
+                            dataBase.IsKindOf(dataBase.GetEntityOfInstance(level.instance), source->entity)))
+        return false;
     const bool showsGroup = !core_.sources.IsReadWithParent(*source);
     if (showsGroup && core_.config.GetBrowseMetaIcon(level.element) == image::kNone) return false;
     chain_.links.insert(chain_.links.begin(), {*source, level.instance});

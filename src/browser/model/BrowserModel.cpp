@@ -96,7 +96,7 @@ void BrowserModel::LoadMore(NodeId more) {
 Result BrowserModel::RefreshNode(NodeId node, KeepNodes keep) {
     if (node != NodeId::None && !ContainsNode(node)) return Result::NodeNotInBrowser;
     if (!IsConnected()) return Result::NoRoot;
-    RefreshBranch(*core_, node == NodeId::None ? GetRoot()->id : node, keep);
+    Refresh(*core_, node == NodeId::None ? GetRoot()->id : node, keep);
     return Result::Ok;
 }
 

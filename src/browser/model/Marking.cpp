@@ -12,13 +12,14 @@ namespace {
 // partly marked instead. Elsewhere an object settles after two or three changes.
 constexpr int kMaxChangesOfOneParent = 8;
 
-MarkState ComputeMarkState(const BrowserObject& object) {
+MarkState ComputeMarkState(const BrowserObject& object, MarkParents markParents) {
     const ChildTally& children = object.tally;
     if (!children.HasMarkable()) return object.markState;
     if (children.partly > 0 || (children.marked > 0 && children.unmarked > 0)) return MarkState::Partly;
     if (children.marked == 0) return MarkState::Unmarked;
     // Children that are not loaded yet count as marked only if the parent itself was marked.
-    return children.more == 0 || object.IsMarked() ? MarkState::Marked : MarkState::Partly;
+    const bool mayMark = children.more == 0 && markParents == MarkParents::Yes;
+    return mayMark || object.IsMarked() ? MarkState::Marked : MarkState::Partly;
 }
 
 using TicketedNode = std::pair<ObjectSequence::Ticket, NodeId>;
@@ -62,7 +63,7 @@ void Marking::PropagateMarkDown(BrowserObject& object, MarkState state) {
     }
 }
 
-void Marking::PropagateMarkUp() {
+void Marking::PropagateMarkUp(MarkParents markParents) {
     std::unordered_map<const BrowserObject*, int> changes;
     for (auto parents = nodes_.TakeChangedParents(); !parents.empty();
          parents = nodes_.TakeChangedParents()) {
@@ -70,7 +71,7 @@ void Marking::PropagateMarkUp() {
             const BrowserNode* parent = nodes_.Find(id);
             if (!parent) continue;
             BrowserObject& object = *parent->object;
-            MarkState state = ComputeMarkState(object);
+            MarkState state = ComputeMarkState(object, markParents);
             if (state != object.markState && ++changes[&object] > kMaxChangesOfOneParent)
                 state = MarkState::Partly;
             if (state != object.markState) ApplyMarkState(object, state);

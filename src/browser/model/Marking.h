@@ -19,6 +19,9 @@ struct MarkChanges {
     std::vector<NodeId> unmarked;
 };
 
+// Whether a parent becomes marked when all its children are.
+enum class MarkParents { No, Yes };
+
 // The three-state marks: held per object, passed down to loaded children and rolled up into parents. Twins
 // make cycles and chains of any length possible, so nothing here recurses. The model owns it.
 class Marking {
@@ -33,7 +36,7 @@ public:
     // Gives the object and all that is loaded below its nodes the state. PropagateMarkUp must follow.
     void PropagateMarkDown(BrowserObject& object, MarkState state);
     // Recomputes every parent whose children have changed, and then its parents.
-    void PropagateMarkUp();
+    void PropagateMarkUp(MarkParents markParents = MarkParents::Yes);
 
     // A node that is loaded below a marked parent starts marked.
     void Inherit(const BrowserNode& child);

@@ -48,6 +48,9 @@ void Reload(ModelCore& core, const LoadedNodes& loaded, KeepNodes keep) {
         if (node && !node->hidden) core.builder.BuildChildren(*node);
     }
     if (keep == KeepNodes::No) core.remover.ForgetDropped();
+    // A filter may have hidden just the unmarked children. If that marked their parent, they would all be
+    // marked on their return.
+    core.marking.PropagateMarkUp(MarkParents::No);
 }
 
 std::vector<NodeId> FindUnloadedGroups(NodeStore& nodes) {
@@ -61,7 +64,7 @@ std::vector<NodeId> FindUnloadedGroups(NodeStore& nodes) {
 
 }  // namespace
 
-void RefreshBranch(ModelCore& core, NodeId branch, KeepNodes keep) {
+void Refresh(ModelCore& core, NodeId branch, KeepNodes keep) {
     const kit::WaitCursor wait;
     ITreeViews& trees = core.views.Trees();
     const NodeId root = core.nodes.Root()->id;

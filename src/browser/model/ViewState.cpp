@@ -30,7 +30,7 @@ Result ViewState::RestoreTreeState(std::wstring_view text) {
     if (!model_.IsConnected()) return Result::NotConnected;
     const kit::WaitCursor wait;
     const kit::UpdateScope update(trees_);
-    for (const Component tree : kTrees) ExpandGroups(text, tree);
+    for (const Component tree : kTrees) ParseExpandedChildren(text, tree);
     return Result::Ok;
 }
 
@@ -85,7 +85,7 @@ void ViewState::WritePath(Component tree, std::wstring& text) const {
     for (std::size_t open = 0; open <= path.size(); ++open) text.append(kCloseMark);
 }
 
-void ViewState::ExpandGroups(std::wstring_view text, Component tree) {
+void ViewState::ParseExpandedChildren(std::wstring_view text, Component tree) {
     std::vector<NodeId> path;  // The nodes of the groups that are open and have matched.
     for (const KeyGroup& group : ReadKeyGroups(text, tree)) {
         if (group.depth > path.size()) continue;

@@ -29,7 +29,7 @@ public:
 private:
     void WriteExpanded(Component tree, std::wstring& text) const;
     void WritePath(Component tree, std::wstring& text) const;
-    void ExpandGroups(std::wstring_view text, Component tree);
+    void ParseExpandedChildren(std::wstring_view text, Component tree);
     NodeId ResolveSelectionPath(std::wstring_view text, Component tree);
     NodeId FindChild(NodeId parent, std::wstring_view key);
     void ExpandNodeChildren(NodeId node, Component tree);

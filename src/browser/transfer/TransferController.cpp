@@ -20,12 +20,13 @@ namespace {
 // Copy and paste report this, whichever pane has the focus.
 constexpr Component kClipboardComponent = Component::UpperTree;
 
-// Adds the default format with the selected instances in the order of selecting, unless there are none.
-void AddSelection(const BrowserModel& model, CTransportDataCollCore& formats) {
+// The default format with the selected instances in the order of selecting; empty when there are none.
+std::unique_ptr<CTransportDataCollCore> CreateTransportDataColl(const BrowserModel& model) {
+    auto formats = std::make_unique<CTransportDataCollCore>();
     const int count = model.GetSelectedCount();
-    if (count == 0) return;
+    if (count == 0) return formats;
     const auto format = std::make_shared<CTransportDefaultFormatCore>();
-    formats.Add(format);
+    formats->Add(format);
     const auto instances = format->GetInstList();
     for (int index = 0; index < count; ++index) {
         const BrowserNode* node = model.FindNode(model.GetSelectedNode(index));
@@ -36,15 +37,15 @@ void AddSelection(const BrowserModel& model, CTransportDataCollCore& formats) {
             // The others still travel.
         }
     }
+    return formats;
 }
 
 // The data object for the selection, with the formats as `notify` leaves them; null when it leaves none.
 template <class Notify>
 kit::ComPtr<IDataObject> PackSelection(const BrowserModel& model, const Notify& notify) {
-    CTransportDataCollCore formats;
-    AddSelection(model, formats);
-    notify(formats);
-    return formats.IsEmpty() ? nullptr : formats.CreateDataObject();
+    const auto formats = CreateTransportDataColl(model);
+    notify(*formats);
+    return formats->IsEmpty() ? nullptr : formats->CreateDataObject();
 }
 
 }  // namespace

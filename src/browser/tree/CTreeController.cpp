@@ -213,7 +213,6 @@ Result CTreeController::SelectNode(NodeId node, Component tree) {
 }
 
 void CTreeController::OnItemExpanding(NodeId node) {
-    if (ExpandMore(node)) return;
     const kit::WaitCursor wait;
     model_.LoadChildren(node);
     TreeItemRecord* record = FindMutableRecord(node);

@@ -17,7 +17,7 @@ class BrowserModel;
 // owns it. Everything but the focus works without a window.
 class CTreeController final : public kit::Splitter, public ITreeViews {
 public:
-    // Uses neither argument yet.
+    // Only keeps the arguments, which may still be under construction.
     CTreeController(BrowserModel& model, ITreeHost& host);
     ~CTreeController() override { Destroy(); }
 

@@ -78,5 +78,17 @@ TEST(Refresh, OnlyTheOneAfterAFilterSwitchUnmarksWhatIsHidden) {
     EXPECT_EQ(browser.Selected(), Texts{});
 }
 
+TEST(Refresh, AFilterThatComesAndGoesMarksNothing) {
+    CheckedBrowser browser({.levels = {"Run"}, .browseOptions = kWithMetaNodes});
+    browser.Mark(L"Full load");
+    browser.FilterRuns(1000);
+    browser.Model().RefreshNode(NodeId::None, KeepNodes::No);
+    ASSERT_EQ(browser.Rows(), Texts{L"Full load [x]"});
+
+    browser.Store().Entity(L"Run").RemoveFilter();
+    browser.Model().RefreshNode(NodeId::None, KeepNodes::No);
+    EXPECT_EQ(browser.Rows(), (Texts{L"Full load [x]", L"Idle", L"Night"}));
+}
+
 }  // namespace
 }  // namespace gorq::test

@@ -70,6 +70,8 @@ TEST(ShowNode, WithoutAPlaceChangesNothing) {
     const std::string configuration = ConfigurationJson(kChannels);
     ConfigurationOptions noGroups = kChannels;
     noGroups.browseOptions.clear();
+    ConfigurationOptions allAttributes = kChannels;
+    allAttributes.browseOptions.emplace_back("SHOW_ALL_ATTRIBUTES_RECURSIVE");
     const struct {
         const char* why;
         std::string configuration;
@@ -81,6 +83,7 @@ TEST(ShowNode, WithoutAPlaceChangesNothing) {
          Replaced(store, R"("speed": 800, "project": "Project:1")", R"("speed": 800)")},
         {"no icon for a group", Replaced(configuration, R"("browsemetaicon":14,)", ""), store},
         {"no entity group", ConfigurationJson(noGroups), store},
+        {"only the group of another entity", ConfigurationJson(allAttributes), store},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.why);
