@@ -42,6 +42,8 @@ start_wine() {
     [[ ${1-} != --own-display ]] || start_display
     [[ -f $WINEPREFIX/complete ]] || step wine "Creating the Wine prefix" create_prefix
     wineserver -p
+    # Debian's Wine does not find its own fonts; without this one it draws caption buttons and ticks as letters.
+    ln -sf /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
     # Starts Wine's services now; otherwise they inherit, and hold open, the first program's output.
     wineboot >"$LOGS/wineboot.log" 2>&1 || fail "Starting Wine failed; see $LOGS/wineboot.log"
     # Our own display has no window manager, and Wine would wait two seconds for one whenever a window closes.
