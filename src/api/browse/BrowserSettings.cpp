@@ -1,13 +1,13 @@
 #include "api/browse/BrowserSettings.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "api/ResourceIds.h"
 #include "api/browse/CQuorbel.h"
 #include "api/browse/CWaitDialog.h"
 #include "binding/AppProfile.h"
 #include "hv/vek/String.h"
+#include "kit/ui/FullPath.h"
 #include "kit/ui/IniSection.h"
 #include "kit/ui/Module.h"
 
@@ -42,8 +42,8 @@ void SaveFlags(kit::SettingsSection& section, const CQuorbel& control) {
 }
 
 bool HasContent(const std::wstring& file) {
-    std::error_code error;
-    return std::filesystem::file_size(file, error) > 0 && !error;
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    return GetFileAttributesExW(file.c_str(), GetFileExInfoStandard, &data) && data.nFileSizeLow > 0;
 }
 
 // Takes the field up to the first separator off the front of `text`, without the white space around it.
@@ -67,10 +67,7 @@ std::wstring AttributeFieldsOf(std::wstring_view properties) {
     }
 }
 
-BrowserSettings::BrowserSettings(const std::wstring& file) {
-    std::error_code ignored;
-    if (!file.empty()) file_ = std::filesystem::absolute(file, ignored).native();
-}
+BrowserSettings::BrowserSettings(const std::wstring& file) : file_(kit::FullPath(file.c_str())) {}
 
 std::unique_ptr<kit::SettingsSection> BrowserSettings::PlacementSection() const {
     if (file_.empty()) return std::make_unique<kit::Profile>(AppProfile(L"UserDlg"));

@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <cwchar>
-#include <filesystem>
 #include <utility>
+
+#include "kit/ui/FullPath.h"
 
 namespace kit {
 namespace {
@@ -40,16 +41,11 @@ std::wstring AsIniValue(std::wstring text) {
     return text;
 }
 
-// The platform would look for a bare name in the Windows directory.
-std::wstring FullPath(const std::wstring& file) {
-    std::error_code ignored;
-    return std::filesystem::absolute(file, ignored).native();
-}
-
 }  // namespace
 
+// The platform would look for a bare name in the Windows directory.
 IniSection::IniSection(const std::wstring& file, std::wstring section)
-    : file_(FullPath(file)), section_(std::move(section)) {}
+    : file_(FullPath(file.c_str())), section_(std::move(section)) {}
 
 std::optional<int> IniSection::ReadInt(const wchar_t* key) const {
     const auto text = ReadText(key);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "kit/ui/FullPath.h"
 #include "standins/brelto/AsamGen.h"
 #include "standins/brelto/ContentReader.h"
 #include "standins/brelto/FilterFile.h"
@@ -53,7 +54,7 @@ cErrCodeDa Structure::LoadData(const String& file) {
         const std::size_t hash = std::hash<std::string>()(bytes);
         if (hash != fileHash_) Adopt(ReadContent(JsonDocument(bytes).Root(), suppliedSchema_));
         fileHash_ = hash;
-        file_ = FullPath(file.CStr());
+        file_ = kit::FullPath(file.CStr());
     });
 }
 

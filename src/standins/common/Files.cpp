@@ -28,12 +28,6 @@ bool WriteNewFile(const wchar_t* path, std::string_view bytes) {
 
 }  // namespace
 
-std::wstring FullPath(const wchar_t* path) {
-    std::wstring full(GetFullPathNameW(path, 0, nullptr, nullptr), L'\0');
-    full.resize(GetFullPathNameW(path, static_cast<DWORD>(full.size()), full.data(), nullptr));
-    return full;
-}
-
 std::optional<std::string> ReadWholeFile(const wchar_t* path) {
     const File file =
         Open(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING);

@@ -6,9 +6,6 @@
 
 namespace standins {
 
-// The path from the root; empty when the text is no path.
-std::wstring FullPath(const wchar_t* path);
-
 // Nothing when the path names no readable file on a disk, or one of more than a gigabyte.
 std::optional<std::string> ReadWholeFile(const wchar_t* path);
 

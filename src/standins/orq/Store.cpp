@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "kit/ui/FullPath.h"
 #include "product/cache/ToEntityDa.h"
 #include "product/definitions/StoreDefinitions.h"
 #include "standins/Qlm/Exports.h"
 #include "standins/brelto/Exports.h"
-#include "standins/common/Files.h"
 #include "standins/common/Names.h"
 #include "standins/orq/Element.h"
 
@@ -70,7 +70,7 @@ ComPtr<Store> Store::Open(const wchar_t* file) {
     if (code != cErrCodeDa::Ok || Folded(structure->GetProperty("schema")) != Folded(kStoreSchema)) {
         throw kit::ComError(HRESULT_FROM_WIN32(ERROR_INVALID_DATA));
     }
-    return kit::MakeCom<Store>(FullPath(file), std::move(structure));
+    return kit::MakeCom<Store>(kit::FullPath(file), std::move(structure));
 }
 
 ComPtr<Store> Store::FindByHandle(std::intptr_t handle) {
