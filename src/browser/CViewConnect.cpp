@@ -6,6 +6,7 @@
 #include "browser/ResourceIds.h"
 #include "data/xml/UserSettings.h"
 #include "kit/ui/Module.h"
+#include "kit/ui/TabStops.h"
 #include "product/cache/DataCache.h"
 #include "product/core/IStore.h"
 
@@ -43,10 +44,7 @@ CViewConnect::~CViewConnect() {
 // Window
 
 bool CViewConnect::CreateViewWindow(HWND parent, int width, int height) {
-    if (!Create({.parent = parent,
-                 .text = L"ViewConnectionLayer",
-                 .exStyle = WS_EX_CONTROLPARENT,
-                 .rect = {0, 0, width, height}}))
+    if (!Create({.parent = parent, .text = L"ViewConnectionLayer", .rect = {0, 0, width, height}}))
         return false;
     if (IAXToTreeBrowser* owner = model_.Owner().GetOwner()) mainWindow_ = owner->GetMainWindow();
     return true;
@@ -57,7 +55,8 @@ HWND CViewConnect::GetMainWindow() const {
 }
 
 bool CViewConnect::PreTranslateMessage(MSG& message) {
-    return Handle() && TranslateAcceleratorW(Handle(), accelerators_, &message) != 0;
+    return Handle() && (TranslateAcceleratorW(Handle(), accelerators_, &message) != 0 ||
+                        kit::WalkTabStops(Handle(), message));
 }
 
 // Also for lists that are not shown: they must not keep a font that is about to be deleted.
@@ -68,7 +67,7 @@ void CViewConnect::SetFont(HFONT font) {
 }
 
 bool CViewConnect::OnCreate() {
-    if (!trees_.Create({.parent = Handle(), .exStyle = WS_EX_CONTROLPARENT})) return false;
+    if (!trees_.Create({.parent = Handle()})) return false;
     for (const Component tree : kTrees) transfers_.RegisterDropTarget(trees_.Tree(tree));
     return lists_.CreateListPane(Handle());
 }

@@ -27,7 +27,7 @@ CQuorbelList& CListController::GetListByType(Component list) {
 }
 
 bool CListController::CreateListPane(HWND parent) {
-    return view_.Create({.parent = parent, .exStyle = WS_EX_CONTROLPARENT});
+    return view_.Create({.parent = parent});
 }
 
 void CListController::SetImageLists(HIMAGELIST smallImages, HIMAGELIST stateImages) {
