@@ -22,7 +22,7 @@ GORQ_API IInstList* ShowTreeNodeBrowser(IStore* store, const vek::String& title,
                                         const vek::String& userSettingsFile, HWND parent);
 
 // Frees the browsers that stayed loaded for a store, and with them their hold on it. Call it when done with
-// the store, at the latest before gorqCleanup.
+// the store. The last gorqCleanup frees those of all stores.
 GORQ_API void ClearTreeNodeBrowserCache(IStore* store);
 
 // Asks for the password when the parameter needs one and hands it to `authentication`, which may be null.

@@ -3,15 +3,30 @@
 #include <algorithm>
 
 #include "api/browse/ToBrowseDlgOcxWrapper.h"
+#include "binding/StartCount.h"
 #include "controls/CGORQApp.h"
 
 namespace gorq {
+namespace {
+
+// A host may stop the core from a static destructor, when the controls' libraries have ended already.
+bool IsProcessEnding() {
+    auto* entry =
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "RtlDllShutdownInProgress"));
+    return entry && reinterpret_cast<BOOLEAN(NTAPI*)()>(entry)();
+}
+
+}  // namespace
 
 // Never destroyed: by the time of the static destructors the controls could no longer be closed.
 BrowserWindowCache& BrowserWindowCache::Instance() {
     static BrowserWindowCache* const cache = [] {
         CGORQApp::Instance().AtExit([](bool processEnding) {
             if (!processEnding) Instance().Clear();
+        });
+        // Parked windows must neither outlive the product core nor be all that keeps it started.
+        BeforeCleanup([](long startsLeft) {
+            if (startsLeft <= Instance().StartsOfParkedWindows() && !IsProcessEnding()) Instance().Clear();
         });
         return new BrowserWindowCache;
     }();
@@ -62,8 +77,20 @@ bool BrowserWindowCache::Park(const Window& window, const Key& key, FileTime con
     entries_.splice(entries_.end(), entries_, entry);
     const bool taken = entry->window == window;
 
-    DropIf([&](const Entry&) { return entries_.size() > kLimit; });
+    MakeRoom(kLimit);
     return taken;
+}
+
+void BrowserWindowCache::MakeRoom(size_t entriesLeft) {
+    DropIf([&](const Entry&) { return entries_.size() > entriesLeft; });
+}
+
+long BrowserWindowCache::StartsOfParkedWindows() const {
+    long starts = 0;
+    for (const Entry& entry : entries_) {
+        if (!entry.IsInUse()) starts += entry.window->CoreStarts();
+    }
+    return starts;
 }
 
 void BrowserWindowCache::ClearStore(StoreId store) {

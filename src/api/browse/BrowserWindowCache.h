@@ -12,7 +12,8 @@ class ToBrowseDlgOcxWrapper;
 
 // Keeps the browser windows of closed dialogs, since building one is slow. A dialog shares its window with
 // the cache: whatever happens to the entry meanwhile, the window lives on until the dialog is done with it.
-// For the user-interface thread only.
+// It empties itself before the product core stops and when the module is unloaded. For the user-interface
+// thread only.
 class BrowserWindowCache {
 public:
     using Window = std::shared_ptr<ToBrowseDlgOcxWrapper>;
@@ -55,6 +56,8 @@ private:
     BrowserWindowCache() = default;
 
     Entries::iterator Find(const Key& key);
+    void MakeRoom(size_t entriesLeft);
+    long StartsOfParkedWindows() const;
     template <class Predicate>
     void DropIf(Predicate shouldGo);
 

@@ -130,8 +130,12 @@ void ToBrowseDlg::OnDestroy() {
 
 bool ToBrowseDlg::OnCommand(UINT id, UINT code, HWND control) {
     if (id != IDC_API_HELP) return ResizableDialog::OnCommand(id, code, control);
-    help_(0);
+    OnHelp();
     return true;
+}
+
+void ToBrowseDlg::OnHelp() const {
+    help_(0);
 }
 
 }  // namespace gorq

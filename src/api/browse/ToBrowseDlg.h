@@ -32,6 +32,7 @@ private:
     void OnOK() override;
     void OnDestroy() override;
     bool OnCommand(UINT id, UINT code, HWND control) override;
+    void OnHelp() const;
 
     void SetUpBrowser();
     void ConfigureNewBrowser() const;

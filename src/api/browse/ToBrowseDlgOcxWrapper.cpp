@@ -5,6 +5,7 @@
 #include "api/ResourceIds.h"
 #include "api/files/SplitPath.h"
 #include "binding/AppProfile.h"
+#include "binding/StartCount.h"
 #include "kit/ui/FileDialog.h"
 #include "kit/ui/Geometry.h"
 #include "kit/ui/Module.h"
@@ -13,7 +14,9 @@ namespace gorq {
 
 // Not created inside a dialog, whose keep-alive it would inherit and outlive.
 ToBrowseDlgOcxWrapper::ToBrowseDlgOcxWrapper() : Dialog(IDD_BROWSER_WINDOW) {
+    const long startsBefore = OpenStarts();
     if (Create(GetDesktopWindow()) && !control_.Window().Handle()) Destroy();
+    coreStarts_ = OpenStarts() - startsBefore;
 }
 
 ToBrowseDlgOcxWrapper::~ToBrowseDlgOcxWrapper() {
@@ -54,8 +57,12 @@ void ToBrowseDlgOcxWrapper::OnSize(int width, int height) {
 }
 
 void ToBrowseDlgOcxWrapper::OnControlEvent(DISPID event, const kit::EventArguments& arguments) const {
-    if (event == CQuorbel::kHelpEvent) help_(kit::ValueOf<long>(arguments.at(0)));
+    if (event == CQuorbel::kHelpEvent) OnBrowserHelp(arguments.at(0));
     if (event == CQuorbel::kFilterFileEvent) OnFilterFile(kit::ValueOf<bool>(arguments.at(0)));
+}
+
+void ToBrowseDlgOcxWrapper::OnBrowserHelp(const VARIANT& context) const {
+    help_(kit::ValueOf<long>(context));
 }
 
 void ToBrowseDlgOcxWrapper::OnFilterFile(bool open) const {

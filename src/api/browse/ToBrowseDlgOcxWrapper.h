@@ -15,6 +15,8 @@ public:
     ~ToBrowseDlgOcxWrapper() override;
 
     const CQuorbel& Control() const { return control_; }
+    // How often the control has started the product core, as one that embeds our own controls does.
+    long CoreStarts() const { return coreStarts_; }
 
     // Appears in a dialog, at the place and tab position of one of its controls.
     void Enter(const kit::Dialog& dialog, int placeId, HelpCallback help);
@@ -27,10 +29,12 @@ private:
     void OnSize(int width, int height) override;
 
     void OnControlEvent(DISPID event, const kit::EventArguments& arguments) const;
+    void OnBrowserHelp(const VARIANT& context) const;
     void OnFilterFile(bool open) const;
 
     CQuorbel control_;
     HelpCallback help_;
+    long coreStarts_ = 0;
 };
 
 }  // namespace gorq

@@ -1,6 +1,7 @@
 #include "api/stores/ToGetPassword.h"
 
 #include "api/ResourceIds.h"
+#include "binding/Exception.h"
 #include "kit/ui/Module.h"
 
 namespace gorq {
@@ -10,6 +11,11 @@ ToGetPassword::ToGetPassword() : Dialog(IDD_PASSWORD) {}
 ToGetPassword::~ToGetPassword() {
     Destroy();
     Wipe();
+}
+
+const hv::vek::String& ToGetPassword::PromptPassword() {
+    if (DoModal(nullptr) != IDOK) RaiseOrqError(L"Dialog canceled", hv::orq::ErrorCode::Canceled);
+    return password_;
 }
 
 bool ToGetPassword::OnInitDialog() {

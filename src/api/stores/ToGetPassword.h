@@ -11,8 +11,8 @@ public:
     ToGetPassword();
     ~ToGetPassword() override;
 
-    // After the dialog has ended with OK.
-    const hv::vek::String& Password() const { return password_; }
+    // Runs the dialog; raises Canceled unless it ends with OK.
+    const hv::vek::String& PromptPassword();
 
 private:
     bool OnInitDialog() override;

@@ -37,10 +37,14 @@ void ToSourceDialog::OnOK() {
 }
 
 bool ToSourceDialog::OnCommand(UINT id, UINT code, HWND control) {
-    constexpr long kHelpContext = 10112;
     if (id != IDC_API_HELP) return ResizableDialog::OnCommand(id, code, control);
-    help_(kHelpContext);
+    OnHelp();
     return true;
+}
+
+void ToSourceDialog::OnHelp() const {
+    constexpr long kHelpContext = 10112;
+    help_(kHelpContext);
 }
 
 void ToSourceDialog::OnTreeEvent(DISPID event, const kit::EventArguments& arguments) {

@@ -21,6 +21,7 @@ private:
     bool OnInitDialog() override;
     void OnOK() override;
     bool OnCommand(UINT id, UINT code, HWND control) override;
+    void OnHelp() const;
 
     void OnTreeEvent(DISPID event, const kit::EventArguments& arguments);
     void ChooseStore(const std::wstring& name);

@@ -61,8 +61,12 @@ void ToSourceOpenDialog::OnOK() {
 
 bool ToSourceOpenDialog::OnCommand(UINT id, UINT code, HWND control) {
     if (id != IDC_API_HELP) return Dialog::OnCommand(id, code, control);
-    ShowHelpImpl(Handle(), plugin_.helpFile.CStr(), plugin_.helpContext);
+    OnHelp();
     return true;
+}
+
+void ToSourceOpenDialog::OnHelp() const {
+    ShowHelpImpl(Handle(), plugin_.helpFile.CStr(), plugin_.helpContext);
 }
 
 }  // namespace gorq

@@ -21,6 +21,7 @@ private:
     bool OnInitDialog() override;
     void OnOK() override;
     bool OnCommand(UINT id, UINT code, HWND control) override;
+    void OnHelp() const;
 
     SIZE GrowthFor(SIZE wanted) const;
     void Grow(SIZE growth) const;

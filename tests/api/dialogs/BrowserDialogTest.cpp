@@ -4,10 +4,12 @@
 #include "BrowserHost.h"
 #include "ScriptedBrowser.h"
 #include "binding/AppProfile.h"
-#include "kit/ole/TypeLibrary.h"
+#include "binding/Startup.h"
+#include "kit/ole/ComObject.h"
 #include "kit/ui/IniSection.h"
 #include "product/core/IStoreEx.h"
 #include "product/core/StoreContext.h"
+#include "support/Program.h"
 #include "support/WindowSearch.h"
 
 namespace gorq::test {
@@ -59,6 +61,29 @@ protected:
     }
 };
 
+// A store whose id, handle and instance key need more than 32 bits, and that cannot tell its caption.
+struct WideStore final : kit::ComObject<hv::orq::IStore, hv::orq::IStoreEx> {
+    explicit WideStore(std::intptr_t number) : id(number) {}
+
+    String GetAlias() const override { throw hv::orq::Exception(-1, L"(1): offline"); }
+    String GetTitle() const override { return {}; }
+    String GetName() const override { return {}; }
+    kit::ComPtr<hv::orq::IEntityCatalog> GetEntityCatalog() override { return nullptr; }
+    bool Refresh() override { return true; }
+
+    String Execute(const String&) override { return {}; }
+    hv::orq::StoreContext* GetContext() override { return reinterpret_cast<hv::orq::StoreContext*>(id); }
+    std::int32_t GetCaptionNumber() const override { return 3; }
+    std::intptr_t GetStoreHandle() const override { return id; }
+    kit::ComPtr<IUnknown> GetInstanceObject(std::intptr_t key) override {
+        return key == id ? instance : nullptr;
+    }
+    bool GetDefaultCaseSensitivity() const override { return false; }
+
+    std::intptr_t id;
+    kit::ComPtr<IUnknown> instance;
+};
+
 void Touch(const TempFile& file) {
     const std::filesystem::path path = file.Path();
     last_write_time(path, last_write_time(path) + std::chrono::minutes(1));
@@ -89,8 +114,31 @@ TEST_F(BrowserDialog, GivesTheInstancesAmongTheSelectedItemsInTheirOrder) {
 TEST_F(BrowserDialog, IsCaptionedWithTheTitleOrTheStore) {
     const std::wstring own = StoreCaption() + L" ,(" + std::to_wstring(StoreEx().GetCaptionNumber()) + L")";
     Browse([&](HWND dialog) { EXPECT_EQ(kit::WindowText(dialog), own); });
+
+    const TestStore aliased(
+        Replaced(SmallStoreJson(), R"("name": "Engine lab")", R"("name": "Lab", "alias": "L1")"));
+    browsed = aliased.Get();
+    Browse(
+        [&](HWND dialog) { EXPECT_TRUE(kit::WindowText(dialog).starts_with(L"Lab(L1) : store.json ,(")); });
+
     title = L"Pick runs";
     Browse([&](HWND dialog) { EXPECT_EQ(kit::WindowText(dialog), L"Pick runs"); });
+}
+
+TEST_F(BrowserDialog, IdsAndHandlesArePointerWide) {
+    for (const std::intptr_t id : {0x1'0000'0008, 0x2'0000'0008}) {
+        const auto wide = kit::MakeCom<WideStore>(id);
+        wide->instance = store.Object(L"Run", 7);
+        browsed = wide.Get();
+        control.selected = {{L"(id)", id}};
+        control.calls.clear();
+        Browse([](HWND dialog) {
+            EXPECT_EQ(kit::WindowText(dialog), L" ,(3)");
+            Accept(dialog);
+        });
+        EXPECT_TRUE(control.calls.starts_with(L"12(" + std::to_wstring(id) + L",0)"));
+        EXPECT_EQ(ChosenNames(), L"Idle;");
+    }
 }
 
 TEST_F(BrowserDialog, AFailedSetUpIsRaisedAfterOkAndLeavesNeitherWindowNorSettings) {
@@ -184,6 +232,14 @@ TEST_F(BrowserDialog, ARelativeIniNameMeansOneFileThroughout) {
     EXPECT_EQ(control.alive, 1);
 }
 
+TEST_F(BrowserDialog, AnIniNameMayBeginWithTwoBackslashes) {
+    kit::IniSection saved(settings.Path(), L"Browser");
+    saved.WriteText(L"FirstVisible", L"top");
+    settingsFile = L"\\\\?\\" + settingsFile;  // As the names of files on a server do.
+    EXPECT_TRUE(SettingCalls().ends_with(L"50(top,) "));
+    EXPECT_EQ(saved.ReadInt(L"ShowValInfo"), 0);
+}
+
 TEST_F(BrowserDialog, ComesBackWhereItWasLeft) {
     for (const wchar_t* file : {settings.Path(), L""}) {
         settingsFile = file;
@@ -260,6 +316,27 @@ TEST_F(WindowCache, KeepsTheTenWindowsParkedLast) {
     EXPECT_FALSE(isReused(1));
 }
 
+TEST_F(WindowCache, NamesThatDifferOnlyInTheirBlanksOrCaseShareNoWindow) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(settings.Folder());
+    for (const auto& files : {std::pair(L"a b", L"c"), {L"a", L"b c"}, {L"A", L"b c"}}) {
+        std::tie(configurationFile, settingsFile) = files;
+        Browse();
+    }
+    std::filesystem::current_path(before);
+    EXPECT_EQ(control.alive, 3);
+}
+
+TEST_F(WindowCache, IsEmptiedByTheLastCleanup) {
+    Browse();
+    gorqInit();
+    gorqCleanup();
+    EXPECT_EQ(control.alive, 1);
+    gorqCleanup();
+    EXPECT_EQ(control.alive, 0);
+    gorqInit();
+}
+
 TEST_F(WindowCache, IsClearedStoreByStore) {
     const TestStore other;
     Browse();
@@ -292,8 +369,7 @@ TEST_F(WindowCache, AWindowInUseIsNeitherSharedNorDestroyed) {
 
 TEST_F(WindowCache, IsEmptiedWhenTheModuleIsUnloaded) {
     const TempFile copy(L"unloadable.dll");
-    ASSERT_TRUE(CopyFileW((std::filesystem::path(kit::ModulePath()).replace_filename(L"gorq.dll")).c_str(),
-                          copy.Path(), TRUE));
+    ASSERT_TRUE(CopyFileW((ProgramFolder() / L"gorq.dll").c_str(), copy.Path(), TRUE));
     const HMODULE module = LoadLibraryW(copy.Path());
     auto* show = reinterpret_cast<decltype(&gorqShowTreeNodeBrowser)>(
         reinterpret_cast<void*>(GetProcAddress(module, "gorqShowTreeNodeBrowser")));

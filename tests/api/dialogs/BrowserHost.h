@@ -10,8 +10,6 @@ namespace gorq::test {
 // A host with a store to browse.
 class BrowserHost : public Host {
 protected:
-    ~BrowserHost() override { hv::orq::ClearTreeNodeBrowserCache(store.Get()); }
-
     // Runs the dialog with the arguments below. Gives what it raises, and leaves its list in `chosen`.
     std::wstring Browse(const DialogDriver& drive = Accept) {
         std::wstring failure;

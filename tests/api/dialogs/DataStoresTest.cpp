@@ -64,6 +64,18 @@ TEST_F(DataStores, ADefinitionIsSavedWithoutItsPasswordUnlessThatStays) {
               L"-4125 Nobody is unknown");
 }
 
+using DataStoresDeathTest = DataStores;
+
+TEST_F(DataStoresDeathTest, ADefinitionThatAnotherProcessSavedIsLoaded) {
+    name = kStoreName;
+    const String savedType = L"AOP";
+    const String saved = L"<pwd s=\"1\">\u6e29</pwd>";
+    EXPECT_EXIT((gorqSaveDataStoreParameter(&name, &savedType, &saved, &status), ExitProcess(status)),
+                testing::ExitedWithCode(0), "");
+    hv::orq::LoadDataStoreParameter(name, type, parameter);
+    EXPECT_EQ(Store(), L"Bench 4|AOP|" + Text(saved));
+}
+
 TEST_F(DataStores, TheManagerGivesADefinitionByEnterOrDoubleClick) {
     hv::orq::SaveDataStoreParameter(kStoreName, L"ATF", L"C:\\lab.json");
     const DialogDriver ways[] = {

@@ -2,8 +2,10 @@
 #include <algorithm>
 
 #include "BrowserHost.h"
+#include "binding/Startup.h"
 #include "kit/ui/IniSection.h"
 #include "support/ListProbe.h"
+#include "support/References.h"
 
 namespace gorq::test {
 namespace {
@@ -75,6 +77,36 @@ TEST_F(InstanceBrowser, OpenBranchesComeBackFromTheFileButNoSelection) {
     EXPECT_EQ(ChosenNames(), L"");
 }
 
+// Each parked browser has started the core too.
+TEST_F(InstanceBrowser, AHostThatNeverClearsTheCacheStopsTheCoreAndStartsAgain) {
+    const ULONG unused = References(browsed);
+    const TempFile otherSettings(L"other.ini");
+    for (int round = 0; round < 2; ++round) {
+        for (const TempFile* file : {&settings, &otherSettings}) {
+            settingsFile = file->Path();
+            EXPECT_EQ(Browse(), L"");
+        }
+        gorqInit();
+        EXPECT_EQ(gorqCleanup(), 3);
+        EXPECT_EQ(gorqCleanup(), 0);
+        EXPECT_EQ(References(browsed), unused);
+        gorqInit();
+    }
+}
+
+using InstanceBrowserDeathTest = InstanceBrowser;
+
+TEST_F(InstanceBrowserDeathTest, AParkedBrowserIsLeftAloneOnceTheProcessIsEnding) {
+    const auto browseAndEnd = [&] {
+        LoadLibraryW(L"late_plugin.dll");
+        Browse();
+        gorqCleanup();
+        ExitProcess(ERROR_PROCESS_ABORTED);
+    };
+    constexpr int kStartsOfTheBrowser = 1;
+    EXPECT_EXIT(browseAndEnd(), testing::ExitedWithCode(kStartsOfTheBrowser), "");
+}
+
 TEST_F(InstanceBrowser, TheKeyboardLeadsOutOfTheControlAndBack) {
     EXPECT_EQ(Browse([](HWND dialog) {
                   HWND tree = GetFocus();
@@ -85,6 +117,29 @@ TEST_F(InstanceBrowser, TheKeyboardLeadsOutOfTheControlAndBack) {
                   QueueKey(VK_ESCAPE);
               }),
               L"-3001 Browse dialog canceled");
+}
+
+TEST_F(InstanceBrowser, TabLeadsOverTheListAndItsTabsToOk) {
+    EXPECT_EQ(Browse([](HWND) {
+                  for (const WORD key : {VK_TAB, VK_TAB, VK_TAB, VK_SPACE}) QueueKey(key);
+              }),
+              L"");
+}
+
+// Windows, unlike Wine, would search the dialog for the focused control for ever when it loses the
+// activation.
+TEST_F(InstanceBrowser, NoControlParentLiesInsideAWindowThatIsNone) {
+    Browse([](HWND dialog) {
+        const auto check = [](HWND inner, LPARAM root) -> BOOL {
+            const auto isControlParent = [&](HWND any) {
+                return any == reinterpret_cast<HWND>(root) ||
+                       (GetWindowLongW(any, GWL_EXSTYLE) & WS_EX_CONTROLPARENT);
+            };
+            EXPECT_TRUE(!isControlParent(inner) || isControlParent(GetParent(inner)));
+            return TRUE;
+        };
+        EnumChildWindows(dialog, check, reinterpret_cast<LPARAM>(dialog));
+    });
 }
 
 TEST_F(InstanceBrowser, AFilterFileIsChosenFromTheContextMenu) {
