@@ -31,10 +31,11 @@ void MoveBefore(BrowserNode& parent, std::size_t first, const BrowserNode& next)
     std::rotate(std::find(children.begin(), appended, &next), appended, children.end());
 }
 
-BrowserNode* FindLooseNode(const BrowserObject* object, const Quellbase::ToInstDa* element) {
+// A search hit without an element has no mark box, so it cannot stand for an item that has one.
+BrowserNode* FindLooseNode(const BrowserObject* object, const BrowserNode& draft) {
     if (!object) return nullptr;
     for (BrowserNode* node : object->looseNodes) {
-        if (node->element == element) return node;
+        if (node->element == draft.element && node->markable == draft.markable) return node;
     }
     return nullptr;
 }
@@ -110,11 +111,9 @@ BrowserNode& ChildBuilder::InsertInstance(BrowserNode& parent, const ChildSource
     });
     if (present) return *present;
 
-    const InstanceEntry entry{instance, dataBase_.GetInstanceName(instance),
-                              dataBase_.GetEntityNameOfInstance(instance)};
-    BrowserNode draft = DraftInstanceNode(source.element, entry.entityName);
+    BrowserNode draft = DraftInstanceNode(source.element, dataBase_.GetEntityNameOfInstance(instance));
     draft.instance = instance;
-    draft.name = std::move(sources_.LabelsOf(source.element, {&entry, 1}).front());
+    draft.name = sources_.LabelOf(source.element, instance);
     const BrowserNode* more =
         FindChild(*holder, source.element, [](const BrowserNode& child) { return child.IsMore(); });
     BrowserNode& node = AppendInstanceNode(*holder, std::move(draft), none);
@@ -144,6 +143,12 @@ void ChildBuilder::AddSearchHits(const std::wstring& entityName, std::span<const
         draft.instance = hits[i].instance;
         draft.name = std::move(labels[i]);
         views_.AddSearchHit(nodes_.Create(std::move(draft)));
+    }
+}
+
+void ChildBuilder::RenameLooseNodes() {
+    for (BrowserNode* node : nodes_.AllNodes()) {
+        if (node->IsLoose()) Rename(*node, sources_.LabelOf(node->element, node->instance));
     }
 }
 
@@ -202,7 +207,7 @@ BrowserNode& ChildBuilder::AppendInstanceNode(BrowserNode& parent, BrowserNode d
     BrowserNode* node = old.TakeInstanceNode(draft.element, draft.instance);
     const bool isNewChild = !node;
     // A loose node returns to the trees, so that its rows stay as they are.
-    if (!node) node = FindLooseNode(nodes_.FindObject(draft.instance), draft.element);
+    if (!node) node = FindLooseNode(nodes_.FindObject(draft.instance), draft);
     if (node) {
         node->index = draft.index;
         Rename(*node, std::move(draft.name));

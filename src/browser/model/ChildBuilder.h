@@ -36,6 +36,8 @@ public:
     BrowserNode& InsertInstance(BrowserNode& parent, const ChildSource& source,
                                 Quellbase::ToInstDa* instance);
     void AddSearchHits(const std::wstring& entityName, std::span<const InstanceEntry> hits);
+    // Reads the labels of the instances that only the lists show again.
+    void RenameLooseNodes();
 
 private:
     BrowserNode& AppendMetaNode(BrowserNode& parent, const ChildSource& source, NodePool& old);

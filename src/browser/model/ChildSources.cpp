@@ -70,6 +70,11 @@ std::vector<std::wstring> ChildSources::LabelsOf(Quellbase::ToInstDa* element,
     return labels;
 }
 
+std::wstring ChildSources::LabelOf(Quellbase::ToInstDa* element, Quellbase::ToInstDa* instance) const {
+    const InstanceEntry entry{instance, dataBase_.GetInstanceName(instance)};
+    return std::move(LabelsOf(element, {&entry, 1}).front());
+}
+
 BrowserNode ChildSources::DraftMetaNode(const BrowserNode& parent, const ChildSource& source) const {
     BrowserNode node;
     node.kind = source.kind;

@@ -44,6 +44,7 @@ public:
     // The values of the element's representing attribute, or else the instances' names.
     std::vector<std::wstring> LabelsOf(Quellbase::ToInstDa* element,
                                        std::span<const InstanceEntry> entries) const;
+    std::wstring LabelOf(Quellbase::ToInstDa* element, Quellbase::ToInstDa* instance) const;
 
     // The group or attribute node of a source, yet to be created.
     BrowserNode DraftMetaNode(const BrowserNode& parent, const ChildSource& source) const;

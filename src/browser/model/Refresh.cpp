@@ -82,6 +82,7 @@ void Refresh(ModelCore& core, NodeId branch, KeepNodes keep) {
         Reload(core, loaded, keep);
         core.views.RebuildTrees();
     });
+    core.builder.RenameLooseNodes();
     core.views.Lists().RefreshLists();
     for (std::size_t i = 0; i < kTrees.size(); ++i) trees.SelectNode(current[i], kTrees[i]);
 }

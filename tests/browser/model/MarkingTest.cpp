@@ -72,6 +72,16 @@ TEST(Marking, GoesPastChildrenThatCannotBeMarkedAndLeavesSiblingGroupsAlone) {
     EXPECT_EQ(browser.Marked(), (Texts{L"P1", L"P2"}));
 }
 
+TEST(Marking, AnItemHasItsBoxEvenIfTheInstanceWasFirstAHitWithoutOne) {
+    CheckedBrowser browser(
+        {.selectType = "Channel", .markType = "Channel", .globalOptions = {"SHOW_ALL_ATTRIBUTES_RECURSIVE"}});
+    browser.Search(L"Channel");
+    browser.Expand(L"");
+    browser->ToggleMetaInfo();
+    ASSERT_FALSE(browser.Model().FindNode(browser.Hit(L"Speed"))->markable);
+    EXPECT_TRUE(browser.Node(L"Run/Idle/channels/Speed").markable);
+}
+
 TEST(Marking, EndsInACycleOfReferences) {
     CheckedBrowser browser(PartsConfigurationJson(), PartsStoreJson({{2}, {3}, {1}}));
     browser.Expand(L"P1/P2/P3/P1");

@@ -29,6 +29,17 @@ TEST(Refresh, KeepsWhatIsStillThereAndDropsWhatHasVanishedEvenIfMarked) {
     }
 }
 
+TEST(Refresh, RenamesTheRowsOfInstancesThatNoTreeShows) {
+    CheckedBrowser browser;
+    browser.Search(L"Run");
+    browser.Model().SetMarkState(browser.Hit(L"Idle"), MarkState::Marked);
+
+    browser.Store().File().Write(kChangedStore);
+    browser->RefreshNode(NodeId::None);
+    EXPECT_EQ(browser.ListLabels(Component::SearchList), (Texts{L"Zero load", L"Night"}));
+    EXPECT_EQ(browser.ListLabels(Component::AttributeList), Texts{L"Zero load"});
+}
+
 TEST(Refresh, OfOneBranchReadsOnlyThatButLeavesNoVanishedInstanceAnywhere) {
     CheckedBrowser browser;
     browser.Expand(L"Start-up");
