@@ -9,12 +9,15 @@
 #include <csignal>
 #include <cstdio>
 #include <span>
+#include <utility>
 
 namespace gorq::test {
 namespace {
 
 constexpr UINT kCrashExitCode = 3;
 constexpr size_t kMaxFrames = 48;
+
+std::function<std::string()> describeCrash;
 
 HMODULE ModuleAt(const void* address) {
     HMODULE module = nullptr;
@@ -35,6 +38,7 @@ void EndWithStackTrace() {
     std::array<void*, kMaxFrames> frames{};
     const size_t count = RtlCaptureStackBackTrace(0, frames.size(), frames.data(), nullptr);
     for (const void* frame : std::span(frames).first(count)) PrintFrame(frame);
+    if (const auto describe = std::exchange(describeCrash, {})) std::fputs(describe().c_str(), stderr);
     std::fflush(nullptr);
     TerminateProcess(GetCurrentProcess(), kCrashExitCode);
 }
@@ -71,6 +75,10 @@ void EndProcessOnCrash() {
     AddVectoredExceptionHandler(0, OnFirstChanceException);
     SetUnhandledExceptionFilter(OnUnhandledException);
     std::signal(SIGABRT, [](int) { EndWithStackTrace(); });
+}
+
+void DescribeCrashesWith(std::function<std::string()> describe) {
+    describeCrash = std::move(describe);
 }
 
 }  // namespace gorq::test

@@ -31,7 +31,10 @@ kit::ComPtr<IUnknown> CreateControl(REFCLSID id) {
 }
 
 HostedControl::HostedControl(REFCLSID id, Start start, int width, int height)
-    : TestWindow(width, height), control_(CreateControl(id)), events_(control_.Get()) {
+    : HostedControl(CreateControl(id), start, width, height) {}
+
+HostedControl::HostedControl(kit::ComPtr<IUnknown> control, Start start, int width, int height)
+    : TestWindow(width, height), control_(std::move(control)), events_(control_.Get()) {
     if (start == Start::Active) Activate();
 }
 

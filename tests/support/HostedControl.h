@@ -19,6 +19,8 @@ public:
     enum class Start { Active, Inactive };
 
     explicit HostedControl(REFCLSID id, Start start = Start::Active, int width = 800, int height = 520);
+    explicit HostedControl(kit::ComPtr<IUnknown> control, Start start = Start::Active, int width = 800,
+                           int height = 520);
     ~HostedControl() override;
 
     template <class Interface>

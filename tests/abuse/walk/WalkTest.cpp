@@ -1,0 +1,46 @@
+// By default a short walk. The environment can ask for a longer one, or for the one that has failed:
+//
+//     GORQ_WALK_SEED=100 GORQ_WALK_SEEDS=50 GORQ_WALK_STEPS=2000 scripts/test -R abuse_walk -V
+//
+// takes 2,000 steps with each of the seeds 100 to 149. Mind the time-out that CTest gives every test.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "abuse/walk/Walk.h"
+#include "controls/CGORQApp.h"
+#include "support/Environment.h"
+
+namespace gorq::test {
+namespace {
+
+void Print(const Tallies& tallies) {
+    std::printf("%-26s %9s %9s %9s\n", "action", "runs", "effects", "callbacks");
+    for (const auto& [name, tally] : tallies)
+        std::printf("%-26s %9d %9d %9d\n", name.c_str(), tally.runs, tally.effects, tally.callbacks);
+}
+
+TEST(Abuse, TreesListsAndCollectionsAgreeWhateverUserAndHostDo) {
+    // The control is linked into this program, so that its panes can be reached.
+    CGORQApp::Instance().InitInstance();
+    const int firstSeed = NumberFromEnvironment("GORQ_WALK_SEED", 1);
+    const int seeds = NumberFromEnvironment("GORQ_WALK_SEEDS", 8);
+    const int steps = NumberFromEnvironment("GORQ_WALK_STEPS", 400);
+
+    Tallies tallies;
+    for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) {
+        Walk walk(seed, tallies);
+        int step = 0;
+        while (step < steps && walk.Step()) ++step;
+        EXPECT_EQ(step, steps) << walk.Report();
+    }
+    Print(tallies);
+    // A walk whose clicks all miss would find nothing wrong either.
+    constexpr int kManyRuns = 50;
+    for (const auto& [name, tally] : tallies) EXPECT_GE(tally.effects, tally.runs / kManyRuns * 5) << name;
+    CGORQApp::Instance().ExitInstance(false);
+}
+
+}  // namespace
+}  // namespace gorq::test
