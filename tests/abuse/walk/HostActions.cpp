@@ -19,7 +19,8 @@ kit::ComPtr<ITNBBrowseTree> BrowseTree(const Scene& scene) {
     return tree;
 }
 
-void RemoveElement(Scene& scene, HRESULT (Browser::*property)(ITNBElements**), std::vector<Key> Sight::*keys) {
+void RemoveElement(Scene& scene, HRESULT (Browser::*property)(ITNBElements**),
+                   std::vector<Key> Sight::*keys) {
     const std::vector<Key> before = Look(*scene.Control().Get(), *scene.browser).*keys;
     if (before.empty()) return;
     const int index = scene.dice.Below(before.size());
@@ -53,8 +54,8 @@ void ChangeStoreUnnoticed(Scene& scene) {
 }
 
 void SetType(Scene& scene, HRESULT (Browser::*put)(IUnknown*), std::wstring Sight::*type) {
-    const std::wstring name = scene.dice.OneOf({L"Run", L"Run", L"Run", L"Run", L"Run", L"Run", L"ColdRun",
-                                                L"Project", L"Channel", L""});
+    const std::wstring name = scene.dice.OneOf(
+        {L"Run", L"Run", L"Run", L"Run", L"Run", L"Run", L"ColdRun", L"Project", L"Channel", L""});
     kit::ComPtr<IUnknown> entity;
     if (!name.empty()) entity = scene.store->Get()->GetEntityCatalog()->GetEntity(hv::vek::String(name));
     if (scene.browser->IsConnected())
@@ -66,7 +67,8 @@ void Filter(Scene& scene) {
     const int limit = scene.dice.Below(4);
     const auto control = scene.Control();
     scene.filters.Write(R"({"schema": "Filters", "filters": {"Run": [{"attribute": "id", "operator": ">", )"
-                        R"("value": )" + std::to_string(limit) + "}]}}");
+                        R"("value": )" +
+                        std::to_string(limit) + "}]}}");
     switch (scene.dice.Below(4)) {
         case 0:
             control->put_FilterFileName(kit::Bstr(scene.dice.OneIn(4) ? L"" : scene.filters.Path()).Get());
@@ -78,7 +80,8 @@ void Filter(Scene& scene) {
             scene.outcome = [limit](const Sight& sight) {
                 // A block of references goes by the filter of its first instance's own entity.
                 const Keys keys = KeysOf(sight.trees.front());
-                if (std::ranges::any_of(keys, [](const Key& key) { return IsOfType(key, L"ColdRun"); })) return;
+                if (std::ranges::any_of(keys, [](const Key& key) { return IsOfType(key, L"ColdRun"); }))
+                    return;
                 for (const Key& key : keys)
                     Require(!IsOfType(key, L"Run") || IdOf(key) > limit, "the filter lets through", key);
             };

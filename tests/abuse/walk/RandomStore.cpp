@@ -1,8 +1,9 @@
 #include "abuse/walk/RandomStore.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace gorq::test {
 namespace {

@@ -48,7 +48,8 @@ struct Action {
     const char* name;
     int weight;
     Keeps keeps;
-    // Starts with a control. After anything that may fire an event, it uses only what it holds a reference on.
+    // Starts with a control. After anything that may fire an event, it uses only what it holds a reference
+    // on.
     void (*run)(Scene&);
 };
 

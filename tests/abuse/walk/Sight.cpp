@@ -108,7 +108,8 @@ void CheckMarks(const Sight& sight, Collection& marked) {
             if (key.empty() || (items != &sight.trees.front() && item.mark == MarkState::None)) continue;
             Require((item.mark != MarkState::None) == IsOfType(key, sight.markType), "wrong mark box", key);
             Require(states.try_emplace(key, item.mark).first->second == item.mark, "marks differ", key);
-            Require(marked.Agrees(key, item.mark == MarkState::Marked), "mark and MarkedElements differ", key);
+            Require(marked.Agrees(key, item.mark == MarkState::Marked), "mark and MarkedElements differ",
+                    key);
         }
     }
 }
@@ -167,12 +168,11 @@ Sight Look(IORQTreeNodeBrowser& control, CViewConnect& browser) {
         .markType = ReadType(control, &IORQTreeNodeBrowser::get_MarkType),
         .selectType = ReadType(control, &IORQTreeNodeBrowser::get_SelectType),
         .listMarked = browser.Model().IsListMarked(),
-        .rest = {reinterpret_cast<LONG_PTR>(browser.Handle()),
-                 browser.IsCanSplit(), browser.GetSplitRatio(), browser.IsTypeInfoShown(),
-                 browser.IsValueInfoShown(), browser.IsMetaInfoShown(), browser.GetSortBehavior(),
-                 browser.GetMaxData(), browser.IsMaxDataActive(), browser.IsMultipleSelection(),
-                 browser.IsAttributeListShown(), browser.IsSearchListShown(), browser.IsPropertyListShown(),
-                 browser.Filters().IsFilterActive()}};
+        .rest = {reinterpret_cast<LONG_PTR>(browser.Handle()), browser.IsCanSplit(), browser.GetSplitRatio(),
+                 browser.IsTypeInfoShown(), browser.IsValueInfoShown(), browser.IsMetaInfoShown(),
+                 browser.GetSortBehavior(), browser.GetMaxData(), browser.IsMaxDataActive(),
+                 browser.IsMultipleSelection(), browser.IsAttributeListShown(), browser.IsSearchListShown(),
+                 browser.IsPropertyListShown(), browser.Filters().IsFilterActive()}};
     for (std::size_t index = 0; index < kTrees.size(); ++index) {
         const kit::TreeList& tree = browser.Trees().Tree(kTrees[index]);
         ReadBranch(tree, kit::kNoItem, {}, sight.trees[index]);
@@ -184,7 +184,8 @@ Sight Look(IORQTreeNodeBrowser& control, CViewConnect& browser) {
 
 void Require(bool holds, const char* what, const std::wstring& subject) {
     if (holds) return;
-    throw std::runtime_error(what + (subject.empty() ? "" : ": " + std::string(subject.begin(), subject.end())));
+    throw std::runtime_error(what +
+                             (subject.empty() ? "" : ": " + std::string(subject.begin(), subject.end())));
 }
 
 void CheckConsistency(const Sight& sight) {
@@ -208,7 +209,8 @@ void CheckAgainstStore(const Sight& sight, const RandomStore& store) {
             Require(row.label == store.NameOf(KeyOfLabel(row.label)), "a row is out of date", row.label);
     }
     for (const std::vector<Key>* collection : {&sight.marked, &sight.selected}) {
-        for (const Key& key : *collection) Require(!store.NameOf(key).empty(), "an element has vanished", key);
+        for (const Key& key : *collection)
+            Require(!store.NameOf(key).empty(), "an element has vanished", key);
     }
 }
 

@@ -118,7 +118,8 @@ void Select(Scene& scene) {
 }
 
 void DoubleClick(Scene& scene) {
-    Click(Aim(scene, &kit::RowLayout::image, [](const auto&, const auto& record) { return !record.more; }), 0, 2);
+    Click(Aim(scene, &kit::RowLayout::image, [](const auto&, const auto& record) { return !record.more; }), 0,
+          2);
 }
 
 // The drag is announced, but does not begin, as the real button is up.
@@ -179,7 +180,9 @@ void WorkInList(Scene& scene) {
     const int row = scene.dice.Below(list.Rows().Count() + 1) - 1;
     const std::function<void()> steps[] = {
         [&] { list.SetRowState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED); },
-        [&] { list.Send(WM_KEYDOWN, scene.dice.OneOf({VK_DOWN, VK_END, VK_SPACE, VK_SPACE})); },
+        [&] {
+            list.Send(WM_KEYDOWN, scene.dice.OneOf({VK_DOWN, VK_END, VK_SPACE, VK_SPACE}));
+        },
         [&] { list.SortItems(scene.dice.Below(list.ColumnCount()), scene.dice.OneIn(2)); },
     };
     scene.dice.OneOf(steps)();
@@ -192,8 +195,9 @@ void Search(Scene& scene) {
     if (!scene.storeIsAhead) {
         scene.outcome = [&scene, limit](const Sight& sight) {
             Keys expected = scene.store->AllKeys();
-            std::erase_if(expected,
-                          [&](const Key& key) { return !IsOfType(key, sight.selectType) || IdOf(key) <= limit; });
+            std::erase_if(expected, [&](const Key& key) {
+                return !IsOfType(key, sight.selectType) || IdOf(key) <= limit;
+            });
             Require(KeysOf(sight.searchList) == expected, "wrong hits");
         };
     }
@@ -243,7 +247,8 @@ void UseMenu(Scene& scene) {
             PostMessageW(answered, WM_COMMAND, scene.dice.OneIn(3) ? IDCANCEL : IDOK, 0);
             PostMessageW(answered, WM_CLOSE, 0, 0);
         } else {
-            for (int down = scene.dice.Below(9); down >= 0; --down) PostMessageW(answered, WM_KEYDOWN, VK_DOWN, 0);
+            for (int down = scene.dice.Below(9); down >= 0; --down)
+                PostMessageW(answered, WM_KEYDOWN, VK_DOWN, 0);
             for (const wchar_t key : {L'\r', L'\x1b'}) PostMessageW(answered, WM_KEYDOWN, key, 0);
         }
         return false;

@@ -70,7 +70,8 @@ bool Walk::Step() {
 }
 
 std::string Walk::Report() const {
-    std::string report = "seed " + std::to_string(seed_) + ", step " + std::to_string(step_) + ": " + problem_;
+    std::string report =
+        "seed " + std::to_string(seed_) + ", step " + std::to_string(step_) + ": " + problem_;
     for (const std::string& line : trail_) report += '\n' + line;
     return report + '\n';
 }
@@ -79,7 +80,8 @@ const Action& Walk::Choose() {
     Dice& dice = scene_.dice;
     // Little can be done in these states, so they do not last long.
     if (!scene_.browser->IsConnected() && dice.OneIn(4)) return HostAction("reopen");
-    if (!scene_.browser->Handle()) return dice.OneIn(4) ? HostAction("renew window") : ByWeight(dice, {HostActions()});
+    if (!scene_.browser->Handle())
+        return dice.OneIn(4) ? HostAction("renew window") : ByWeight(dice, {HostActions()});
     if (depth_ == 0) return ByWeight(dice, {UserActions(), HostActions()});
 
     if (dice.OneIn(kCallbacksPerTeardown))
@@ -143,7 +145,8 @@ void Walk::OnEvent(DISPID event) {
 
 void Walk::CreateControl() {
     long count = 0;
-    Require(!subObject_ || subObject_->get_Count(&count) == RPC_E_DISCONNECTED, "a released control lives on");
+    Require(!subObject_ || subObject_->get_Count(&count) == RPC_E_DISCONNECTED,
+            "a released control lives on");
     Note("create control");
     const kit::ComPtr<IUnknown> control = CTreeNodeBrowserCtrl::Class().create();
     kit::Query<IPersistStreamInit>(control.Get())->InitNew();
@@ -160,7 +163,8 @@ void Walk::CreateControl() {
 void Walk::Paint() {
     Note("paint");
     PumpMessages();
-    if (const auto control = scene_.Control()) CheckWindows(Look(*control.Get(), *scene_.browser), *scene_.browser);
+    if (const auto control = scene_.Control())
+        CheckWindows(Look(*control.Get(), *scene_.browser), *scene_.browser);
 }
 
 void Walk::Note(const std::string& text) {

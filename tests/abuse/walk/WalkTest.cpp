@@ -4,9 +4,9 @@
 //
 // takes 2,000 steps with each of the seeds 100 to 149. Mind the time-out that CTest gives every test.
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
+
+#include <gtest/gtest.h>
 
 #include "abuse/walk/Walk.h"
 #include "controls/CGORQApp.h"
