@@ -50,6 +50,11 @@ start_wine() {
     local managed=Y
     [[ -z $display_pid ]] || managed=N
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d $managed /f >>"$LOGS/wineboot.log" 2>&1
+    # The same goes for the desktop, which the first window starts (rundll32 makes a hidden one). An idle
+    # program keeps it from closing between two tests.
+    # shellcheck disable=SC2034  # only held open
+    exec {idle}> >(exec wine cmd >/dev/null 2>&1)
+    wine rundll32 >>"$LOGS/wineboot.log" 2>&1
 }
 
 # Prints the name that a file has for Windows programs.
