@@ -182,9 +182,12 @@ TEST(UserSettings, ReadNothingOutsideTheTextAndExpandLittle) {
     std::remove("outside.xml");
 
     EXPECT_EQ(load(L"[<!ENTITY e 'short'>]"), L"file=short;");
-    EXPECT_EQ(load(L"[<!ENTITY e '" + std::wstring(10000, L'x') + L"'>]"), L"failed");
+    EXPECT_EQ(load(L"[<!ENTITY e '" + std::wstring(1000, L'x') + L"'>]"), L"failed");
     EXPECT_EQ(load(L"[<!ENTITY a 'x'><!ENTITY e '&a;&a;'>]"), L"failed");
     EXPECT_EQ(load(L"[<!ENTITY % a ''><!ENTITY % b '&#37;a;&#37;a;'>%b;<!ENTITY e 'x'>]"), L"failed");
+    // A default value is copied into every element of its name.
+    EXPECT_EQ(load(L"[<!ENTITY e 'x'><!ATTLIST a b CDATA '" + std::wstring(100000, L'x') + L"'>]"),
+              L"failed");
 }
 
 TEST(UserSettings, DamagedTextsAreReadAsFarAsTheyGo) {
@@ -207,6 +210,12 @@ TEST(UserSettings, DeepNestingDoesNotExhaustTheStack) {
     EXPECT_EQ(Load(Document(repeat(L"<x>") + repeat(L"</x>") + L"<FilterActive>true</FilterActive>")),
               L"filter=1;");
     EXPECT_EQ(Load(Document(L"", L"<!DOCTYPE d [<!ELEMENT d " + repeat(L"(") + L">]>")), L"failed");
+    const std::wstring sequence = repeat(L"a,a,a,a,a,a,a,a,a,a,");
+    EXPECT_EQ(Load(Document(L"", L"<!DOCTYPE d [<!ELEMENT d (" + sequence + L"a)>]>")), L"failed");
+    // These are short enough for their DTD to be read.
+    EXPECT_EQ(Load(Document(L"", L"<!DOCTYPE d [<!ELEMENT d (" + sequence.substr(0, 8000) + L"a)>]>")), L"");
+    EXPECT_EQ(Load(Document(L"", L"<!DOCTYPE d [<!ELEMENT d " + std::wstring(8000, L'(') + L">]>")),
+              L"failed");
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ using namespace xercesc;
 // returns from a malformed text as if all were well.
 class CSAXHandler : public DefaultHandler {
 public:
-    explicit CSAXHandler(IXmlHandler& target) : target_(target) {}
+    CSAXHandler(IXmlHandler& target, std::size_t textLength) : target_(target), textLength_(textLength) {}
 
     void startElement(const XMLCh*, const XMLCh*, const XMLCh* name, const Attributes& attributes) override {
         std::vector<XmlAttribute> copies;
@@ -31,6 +31,13 @@ public:
     }
     void characters(const XMLCh* text, XMLSize_t length) override { target_.OnCharacters({text, length}); }
     void endElement(const XMLCh*, const XMLCh*, const XMLCh*) override { target_.OnEndElement(); }
+
+    // The parser recurses along a content model, and copies declared attributes into every element. Only a
+    // short text bounds the stack and the time that this takes.
+    void startDTD(const XMLCh*, const XMLCh*, const XMLCh*) override {
+        constexpr std::size_t kMaxLengthWithDtd = 8192;
+        if (textLength_ > kMaxLengthWithDtd) throw SAXException();
+    }
 
     // With short entities that refer to no others, the expansion is proportional to the text. The parser's
     // own limit would not do: it counts neither sizes nor what is expanded inside the DTD.
@@ -44,12 +51,13 @@ public:
 
 private:
     IXmlHandler& target_;
+    std::size_t textLength_;
 };
 
 bool Parse(std::wstring_view text, IXmlHandler& target) {
     StartXerces();
     try {
-        CSAXHandler handler(target);
+        CSAXHandler handler(target, text.size());
         const std::unique_ptr<SAX2XMLReader> reader(XMLReaderFactory::createXMLReader());
         reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, false);
         reader->setFeature(XMLUni::fgSAX2CoreValidation, false);
@@ -58,6 +66,7 @@ bool Parse(std::wstring_view text, IXmlHandler& target) {
         reader->setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
         reader->setContentHandler(&handler);
         reader->setErrorHandler(&handler);
+        reader->setLexicalHandler(&handler);
         reader->setDeclarationHandler(&handler);
         reader->parse(MemBufInputSource(reinterpret_cast<const XMLByte*>(text.data()),
                                         text.size() * sizeof(wchar_t), L"parse from string"));
