@@ -3,12 +3,24 @@
 #include <new>
 
 namespace gorq {
+namespace {
+
+void NoteFailure(long* status, hv::orq::ErrorCode code) {
+    if (status && *status >= 0) *status = static_cast<long>(code);
+}
+
+}  // namespace
+
+bool CheckHandle(const void* object, long* status) noexcept {
+    if (!object) NoteFailure(status, hv::orq::ErrorCode::InvalidArgument);
+    return object != nullptr;
+}
 
 hv::vek::String* CopyString(const hv::vek::String& text, long* status) noexcept {
     try {
         return new hv::vek::String(text);
     } catch (const std::bad_alloc&) {
-        if (*status >= 0) *status = static_cast<long>(hv::orq::ErrorCode::OutOfMemory);
+        NoteFailure(status, hv::orq::ErrorCode::OutOfMemory);
         return nullptr;
     }
 }

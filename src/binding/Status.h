@@ -24,15 +24,15 @@ std::invoke_result_t<Body&> CallWithStatus(long* status, Body body) {
     return std::invoke_result_t<Body&>();
 }
 
-// The same for a function that works on an object: a null `object` is an invalid argument.
+// False for a null object, which is an invalid argument unless the status holds a failure already.
+bool CheckHandle(const void* object, long* status) noexcept;
+
+// CallWithStatus for a function that works on an object, which is checked first.
 //
 //     return CallWithStatus(dragDrop, status, [&] { return dragDrop->ContainsORQFormat(dataObject); });
 template <class Body>
 std::invoke_result_t<Body&> CallWithStatus(const void* object, long* status, Body body) {
-    return CallWithStatus(status, [&] {
-        hv::orq::RaiseIfNull(object, L"", hv::orq::ErrorCode::InvalidArgument);
-        return body();
-    });
+    return CheckHandle(object, status) ? CallWithStatus(status, body) : std::invoke_result_t<Body&>();
 }
 
 // A string result, which the host deletes. When memory is short it is null, and the status says so.

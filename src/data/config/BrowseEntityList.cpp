@@ -20,7 +20,7 @@ public:
 
     BrowseEntityList Run() && {
         for (int index = 1, count = config_.CountRootElements(); index <= count; ++index) {
-            Enter(config_.GetRootElement(index), nullptr);
+            WalkBrowseElement(config_.GetRootElement(index), nullptr);
             while (!path_.empty()) Advance();
         }
         return std::move(list_);
@@ -35,7 +35,7 @@ private:
         int childIndex = 0;  // The child walked last; 0 before the first.
     };
 
-    void Enter(Element* element, Entity* parent) {
+    void WalkBrowseElement(Element* element, Entity* parent) {
         if (!element) return;
         if (config_.IsElementAllAttributesRecursive(element)) {
             ListAllEntities(element);
@@ -58,7 +58,7 @@ private:
         if (step.childIndex == 0 && !Reach(step.element, entity)) {
             ++step.entityIndex;
         } else if (step.childIndex < config_.CountBrowseChildren(step.element)) {
-            Enter(config_.GetBrowseChild(step.element, ++step.childIndex), entity);
+            WalkBrowseElement(config_.GetBrowseChild(step.element, ++step.childIndex), entity);
         } else {
             NoteSelectCandidate(step.element, entity);
             ++step.entityIndex;

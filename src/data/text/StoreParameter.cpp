@@ -21,6 +21,11 @@ long ReadNumber(const TagElement& element, std::wstring_view attribute) {
     return found == attributes.end() ? 0 : std::wcstol(found->second.c_str(), nullptr, 10);
 }
 
+long ReadPasswordSavedFlag(std::wstring_view parameter) {
+    const auto password = FindElement(parameter, kPassword);
+    return password ? ReadNumber(*password, kSaved) : 0;
+}
+
 // A password inside another element, or behind an unclosed one, is never read but must not be saved either.
 std::optional<TagElement> FindStrayPassword(std::wstring_view parameter) {
     constexpr std::wstring_view kOpening = L"<pwd";
@@ -71,12 +76,12 @@ std::wstring WithoutAttribute(std::wstring_view text, std::wstring_view name) {
 
 bool NeedsPassword(std::wstring_view parameter) {
     const auto password = FindElement(parameter, kPassword);
-    return password && ReadNumber(*password, kSaved) == 0 && ReadNumber(*password, kEntered) != 1;
+    return password && ReadPasswordSavedFlag(parameter) == 0 && ReadNumber(*password, kEntered) != 1;
 }
 
 std::wstring StripPasswordText(std::wstring_view parameter) {
+    if (ReadPasswordSavedFlag(parameter) != 0) return std::wstring(parameter);
     auto password = FindElement(parameter, kPassword);
-    if (password && ReadNumber(*password, kSaved) != 0) return std::wstring(parameter);
     if (!password) password = FindStrayPassword(parameter);
     if (!password) return std::wstring(parameter);
 

@@ -51,8 +51,23 @@ Timestamp::Timestamp(const std::tm& time)
                               time.tm_min, time.tm_sec})) {}
 
 Timestamp Timestamp::FromDateTime(const DateTime& fields) {
-    const Timestamp subseconds = FromSeconds(FractionFromSubseconds(fields));
-    return {SecondsFromDateTime(fields) + subseconds.GetSeconds(), subseconds.FractionBits()};
+    Timestamp time;
+    time.SetDateTime(fields);
+    return time;
+}
+
+void Timestamp::SetDateTime(const DateTime& fields) {
+    Add(static_cast<double>(SecondsFromDateTime(fields)), FractionFromSubseconds(fields));
+}
+
+void Timestamp::Add(double seconds, double subseconds) {
+    const Timestamp first = FromSeconds(seconds);
+    const Timestamp second = FromSeconds(subseconds);
+    const std::uint64_t fraction = first.FractionBits() + second.FractionBits();
+    const std::uint64_t carry = fraction < first.FractionBits() ? 1 : 0;
+    // Unsigned, so that a sum beyond the range wraps around.
+    const std::uint64_t whole = carry + first.GetSeconds() + second.GetSeconds();
+    *this = {static_cast<std::int64_t>(whole), fraction};
 }
 
 Timestamp Timestamp::FromSeconds(double seconds) {

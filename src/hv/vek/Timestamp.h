@@ -36,6 +36,10 @@ public:
     // What is too large in either direction gives the maximum or the minimum; not-a-number the maximum.
     static Timestamp FromSeconds(double seconds);
 
+    void SetDateTime(const DateTime& fields);
+    // Sets the value to the sum of the two, which is more exact than one double could be.
+    void Add(double seconds, double subseconds);
+
     // Times before the year 0 or after the year 32000 give the first or last second of that range.
     DateTime ToDateTime() const;
     // Week day, year day and the daylight flag are 0.

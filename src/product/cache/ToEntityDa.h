@@ -42,7 +42,6 @@ public:
     virtual const ToAttributeDa* FindAttribute(const String& name) const = 0;
 
     bool DoesAttributeExist(const String& name) const { return FindAttribute(name) != nullptr; }
-    ValueTypeDa GetAttributeDataType(const String& name) const { return Field(name, &ToAttributeDa::type); }
     String GetBaseAttrOfInverse(const String& name) const { return Field(name, &ToAttributeDa::inverse); }
     std::vector<ToEntityDa*> GetAttRefSelects(const String& name) const {
         return Field(name, &ToAttributeDa::targets);

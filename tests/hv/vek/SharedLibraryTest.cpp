@@ -30,7 +30,8 @@ TEST(SharedLibrary, ResolvesEntryPointsWhileItIsLoaded) {
     EXPECT_FALSE(SharedLibrary(L"").IsLoaded());
     EXPECT_FALSE(SharedLibrary(L"absent.dll").IsLoaded());
 
-    SharedLibrary library(L"gorqxml.dll");
+    SharedLibrary library("gorqxml.dll");
+    EXPECT_EQ(library.GetSymbol("absent", true), nullptr);
     EXPECT_NE(library.GetSymbol("gorqxmlParse"), nullptr);
     EXPECT_THAT([&] { library.GetSymbol("absent"); },
                 Throws<WinError>(AllOf(Property(&WinError::GetOSError, ERROR_PROC_NOT_FOUND),
@@ -38,6 +39,7 @@ TEST(SharedLibrary, ResolvesEntryPointsWhileItIsLoaded) {
 
     library.Unload();
     EXPECT_EQ(GetModuleHandleW(L"gorqxml.dll"), nullptr);
+    EXPECT_EQ(library.GetSymbol("gorqxmlParse", true), nullptr);
     EXPECT_THAT([&] { library.GetSymbol("gorqxmlParse"); },
                 Throws<WinError>(Property(&WinError::GetOSError, 9999)));
 }

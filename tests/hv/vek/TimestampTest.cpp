@@ -31,6 +31,15 @@ TEST(Timestamp, HasTheSharedLayout) {
     EXPECT_LT(Timestamp::FromSeconds(kInfinity).GetFraction(), 1.0);
 }
 
+TEST(Timestamp, AddCarriesBetweenFractionAndSeconds) {
+    const double cases[][3] = {{1.75, 0.5, 2.25}, {-0.25, 0.25, 0}, {2, -2.5, -0.5}};
+    Timestamp time;
+    for (const auto& [seconds, subseconds, sum] : cases) {
+        time.Add(seconds, subseconds);
+        EXPECT_EQ(time, Timestamp::FromSeconds(sum)) << sum;
+    }
+}
+
 TEST(Timestamp, CalendarFieldsComeBack) {
     const DateTime cases[] = {
         {2000, 2, 29, 12}, {1903, 12, 31, 23, 59, 59, 999, 999, 999}, {0, 1, 1, 5, 6, 7}, {0, 2, 29},

@@ -12,6 +12,7 @@ public:
     SharedLibrary() = default;
     // A library that cannot be loaded leaves the object empty. The name is searched for as usual.
     explicit SharedLibrary(const wchar_t* fileName);
+    explicit SharedLibrary(const AnsiString& fileName);
     SharedLibrary(const SharedLibrary&) = delete;
     SharedLibrary& operator=(const SharedLibrary&) = delete;
     virtual ~SharedLibrary() { Unload(); }
@@ -20,8 +21,8 @@ public:
     void Unload() noexcept;
     void Swap(SharedLibrary& other) noexcept { std::swap(module_, other.module_); }
 
-    // Throws WinError when there is no library or no such entry point.
-    void* GetSymbol(const AnsiString& name) const;
+    // Without a library or such an entry point it throws WinError or, with `noThrow`, gives null.
+    void* GetSymbol(const AnsiString& name, bool noThrow = false) const;
 
 private:
     void* module_ = nullptr;
