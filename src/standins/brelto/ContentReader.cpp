@@ -19,11 +19,11 @@ T Require(std::optional<T> value) {
     return std::move(*value);
 }
 
-Value ReadPlain(const JsonValue& source) {
+std::optional<Value> ReadPlain(const JsonValue& source) {
     if (source.Kind() == JsonKind::Integer) return source.Integer();
     if (source.Kind() == JsonKind::Real) return source.Real();
     if (source.Kind() == JsonKind::Text) return source.Text();
-    throw Refusal{cErrCodeDa::WrongType};
+    return std::nullopt;
 }
 
 // A text stays as it is; an array of bytes becomes hexadecimal digits.
@@ -39,14 +39,15 @@ std::wstring ReadBlob(const JsonValue& source) {
     return text;
 }
 
-// Its type is the widest among its values: integer, real, text.
+// Its type is the widest among its values: integer, real, text. Values of other kinds are passed over.
 Quellbase::InstanceAttributeDa ReadInstanceAttribute(const JsonValue& source) {
     Quellbase::InstanceAttributeDa attribute{String(FromUtf8(source.Key())), ValueTypeDa::I64};
-    const auto add = [&](const JsonValue& value) {
-        if (value.Kind() == JsonKind::Null) return;
-        if (value.Kind() == JsonKind::Text) attribute.type = ValueTypeDa::String;
-        if (value.Kind() == JsonKind::Real) attribute.type = std::max(attribute.type, ValueTypeDa::R64);
-        attribute.texts.emplace_back(FormatValue(ReadPlain(value), ValueTypeDa::R64));
+    const auto add = [&](const JsonValue& item) {
+        const std::optional<Value> value = ReadPlain(item);
+        if (!value) return;
+        if (item.Kind() == JsonKind::Text) attribute.type = ValueTypeDa::String;
+        if (item.Kind() == JsonKind::Real) attribute.type = std::max(attribute.type, ValueTypeDa::R64);
+        attribute.texts.emplace_back(FormatValue(*value, ValueTypeDa::R64));
     };
     if (source.Kind() != JsonKind::Array) {
         add(source);
@@ -54,6 +55,14 @@ Quellbase::InstanceAttributeDa ReadInstanceAttribute(const JsonValue& source) {
         for (const JsonValue& item : source.Items()) add(item);
     }
     return attribute;
+}
+
+// The key is spelled as the entity spells its attribute.
+std::optional<std::int64_t> ReadId(const JsonValue& instance) {
+    for (const std::string_view key : {"id", "Id", "ID"}) {
+        if (const JsonValue* id = instance.Find(key)) return id->Integer();
+    }
+    return std::nullopt;
 }
 
 // Reads the object "instances": first all ids, then the values, whose references need them.
@@ -78,6 +87,13 @@ private:
         std::vector<const JsonValue*> sources;
         std::unordered_map<std::int64_t, std::uint32_t> rowOfId;
         std::unordered_map<std::string_view, const std::uint32_t*> attributeOfKey;
+        std::int64_t spareId = INT64_MIN;
+
+        // An instance without an id is known by its place among those that have none.
+        std::int64_t TakeSpareId() {
+            while (rowOfId.contains(spareId)) ++spareId;
+            return spareId++;
+        }
     };
 
     std::uint32_t EntityNamed(std::string_view name) {
@@ -93,25 +109,26 @@ private:
     }
 
     void IndexIds(const JsonValue& list) {
+        if (list.Kind() == JsonKind::Null) return;
         Table& table = tables_[EntityNamed(list.Key())];
         for (const JsonValue& source : list.Items()) {
             const auto row = static_cast<std::uint32_t>(table.sources.size());
-            if (!table.rowOfId.emplace(source.At("id").Integer(), row).second) {
-                throw Refusal{cErrCodeDa::MalformedFile};
-            }
+            const std::optional<std::int64_t> id = ReadId(source);
+            if (id && !table.rowOfId.emplace(*id, row).second) throw Refusal{cErrCodeDa::MalformedFile};
             table.sources.push_back(&source);
         }
     }
 
     Row ReadRow(std::uint32_t entity, const JsonValue& source) {
-        Row row{.id = source.At("id").Integer()};
+        const std::optional<std::int64_t> id = ReadId(source);
+        Row row{.id = id ? *id : tables_[entity].TakeSpareId()};
         row.cells.reserve(source.CountDescendants());
         for (const JsonValue& member : source.Members()) {
             if (member.Kind() == JsonKind::Null) continue;
             if (const std::uint32_t* position = AttributeNamed(entity, member.Key())) {
                 const AttributeDefinition& attribute = schema_.entities[entity].attributes[*position];
                 ReadCells(member, attribute, *position, attribute.rank, row.cells);
-            } else if (member.Key() == kInstanceAttributesKey) {
+            } else if (member.Key() == kInstanceAttributesKey && member.Kind() == JsonKind::Object) {
                 for (const JsonValue& extra : member.Members()) {
                     row.instanceAttributes.push_back(ReadInstanceAttribute(extra));
                 }
@@ -145,7 +162,9 @@ private:
             case ValueTypeDa::Blob:
                 return ReadBlob(source);
             default:
-                return Require(FitToType(ReadPlain(source), attribute.type));
+                const bool whole = IsInteger(attribute.type) && source.IsWholeNumber();
+                return Require(
+                    FitToType(whole ? source.Integer() : Require(ReadPlain(source)), attribute.type));
         }
     }
 

@@ -6,7 +6,7 @@ namespace standins {
 namespace {
 
 // A longer chain of bases counts as a cycle, which also bounds every recursion over the hierarchy.
-constexpr std::size_t kDeepestHierarchy = 128;
+constexpr std::size_t kDeepestHierarchy = 1000;
 constexpr int kHighestRank = 2;
 
 constexpr std::pair<std::string_view, ValueTypeDa> kTypeNames[] = {

@@ -1,5 +1,6 @@
 #include "standins/common/Json.h"
 
+#include <cmath>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -92,6 +93,18 @@ JsonDocument::JsonDocument(std::string_view text) {
     values_.reserve(text.size() / kFewBytesPerValue);
     JsonBuilder builder(values_, texts_);
     if (!nlohmann::json::sax_parse(text, &builder)) throw JsonError("not JSON");
+}
+
+bool JsonValue::IsWholeNumber() const {
+    // Beyond this a real may be another number than the one that was written.
+    constexpr double kExactLimit = 0x1p53;
+    return kind_ == JsonKind::Integer ||
+           (kind_ == JsonKind::Real && std::abs(real_) < kExactLimit && std::trunc(real_) == real_);
+}
+
+std::int64_t JsonValue::Integer() const {
+    return kind_ == JsonKind::Real && IsWholeNumber() ? static_cast<std::int64_t>(real_)
+                                                      : Expect(JsonKind::Integer).integer_;
 }
 
 double JsonValue::Real() const {

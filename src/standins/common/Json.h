@@ -52,7 +52,9 @@ public:
     std::size_t CountDescendants() const { return extent_ - 1; }
 
     bool Boolean() const { return Expect(JsonKind::Boolean).integer_ != 0; }
-    std::int64_t Integer() const { return Expect(JsonKind::Integer).integer_; }
+    // Some writers know only one kind of number, so 7.0 and 1e3 are whole numbers too.
+    bool IsWholeNumber() const;
+    std::int64_t Integer() const;
     // Takes an integer too.
     double Real() const;
     std::string_view Utf8() const { return Expect(JsonKind::Text).text_; }

@@ -34,6 +34,7 @@ TEST(StoreFile, ReadsEveryTypeAsText) {
     } cases[] = {
         {R"("type": "byte")", "255", L"255|"},
         {R"("type": "i64")", "-9223372036854775807", L"-9223372036854775807|"},
+        {R"("type": "i32", "rank": 1.0)", "[7.0, 1e3]", L"7|1000|"},
         {R"("type": "r32")", "0.1", L"0.1|"},
         {R"("type": "r64", "rank": 1)", "[100000, 0.1, 1e300]", L"100000|0.1|1e+300|"},
         {R"("type": "i16", "rank": 2)", "[[1, 2], [3, null]]", L"1|2|3|;;;;;|"},
@@ -93,6 +94,30 @@ TEST(StoreFile, NamesCompareAsTheStoreSays) {
     }
 }
 
+TEST(StoreFile, TakesWhatIsUnusualButNotWrong) {
+    const char* const cases[] = {
+        R"("Project": null, "Run": [{"id": 7, "name": "Idle"}])",
+        R"("Run": [{"ID": 7.0, "NAME": "Idle", "remark": {"by": ["Kim"]}}])",
+        R"("Run": [{"id": 7, "name": "Idle", "instance_attributes": [{"name": "a", "value": 1}]}])",
+        R"("Run": [{"id": 7, "name": "Idle", "instance_attributes": {"a": true, "b": {"value": 1}}}])",
+    };
+    for (const char* instances : cases) {
+        SCOPED_TRACE(instances);
+        EXPECT_EQ(TestStore(LabStoreJson(instances)).Instance(L"Run", 7).GetInstanceName().View(), L"Idle");
+    }
+}
+
+TEST(StoreFile, InstancesWithoutAnIdStayApartAndKeepTheirObjects) {
+    const std::string runs = R"("Run": [{"name": "A"}, {"id": -9223372036854775808}, {"name": "B"}])";
+    const TestStore store(LabStoreJson(runs));
+    const std::vector<ToInstDa*> before = store.Entity(L"Run").GetInstances();
+    store.File().Write(LabStoreJson(Replaced(runs, R"("B")", R"("C")")));
+    ASSERT_TRUE(store.Get()->Refresh());
+    ASSERT_EQ(store.Entity(L"Run").GetInstances(), before);
+    EXPECT_EQ(TextsOf(*before[0], L"name") + TextsOf(*before[2], L"name"), L"A|C|");
+    EXPECT_EQ(before[0]->CountValues(L"id"), 0u);
+}
+
 TEST(StoreFile, BadFilesAreRefused) {
     const std::string good = SmallStoreJson();
     const std::pair<std::string, cErrCodeDa> cases[] = {
@@ -102,7 +127,7 @@ TEST(StoreFile, BadFilesAreRefused) {
         {std::string(1'000'000, '[') + std::string(1'000'000, ']'), cErrCodeDa::MalformedFile},
         {Replaced(good, "Idle", "Id\xff"), cErrCodeDa::MalformedFile},
         {Replaced(good, R"("id": 8)", R"("id": 7)"), cErrCodeDa::MalformedFile},
-        {Replaced(good, R"("id": 3, )", ""), cErrCodeDa::MalformedFile},
+        {Replaced(good, R"("id": 3, )", R"("id": "3", )"), cErrCodeDa::MalformedFile},
         {Replaced(good, R"("name": "ColdRun")", R"("name": "run")"), cErrCodeDa::MalformedFile},
         {Replaced(good, "i32", "i33"), cErrCodeDa::WrongType},
         {Replaced(good, R"("rank": 1)", R"("rank": 3)"), cErrCodeDa::WrongType},
