@@ -1,7 +1,7 @@
 #include "data/access/CDataBaseIF.h"
 
 #include <algorithm>
-#include <sstream>
+#include <cwchar>
 
 #include "binding/Exception.h"
 #include "data/access/BaseModelRelations.h"
@@ -10,6 +10,7 @@
 #include "data/access/ToSourceQlm.h"
 #include "data/access/ToSourceQuellbase.h"
 #include "data/access/ValueText.h"
+#include "data/text/StringTokenizer.h"
 #include "kit/ui/Module.h"
 #include "product/cache/ToAsamGen.h"
 #include "product/cache/ToEntityDa.h"
@@ -243,12 +244,17 @@ String CDataBaseIF::GetInstanceName(Instance* instance) const {
 
 ToInstDa* CDataBaseIF::FindByKey(const String& key, SourceFamily family) const {
     if (family != SourceFamily::Asam) return nullptr;
-    std::wistringstream words{std::wstring(key)};
-    std::wstring entityName;
-    std::int64_t id = 0;
-    words >> entityName >> id;
-    const Entity* entity = entityName.empty() ? nullptr : GetEntityByName(String(entityName));
-    return entity ? entity->GetInstanceById(id) : nullptr;
+    constexpr std::wstring_view kWhiteSpace = L" \t\r\n";
+    const std::wstring_view text = Trim(key, kWhiteSpace);
+    // The name is the first word, unless an entity has blanks in its name.
+    for (const std::size_t nameEnd : {text.find_last_of(kWhiteSpace), text.find_first_of(kWhiteSpace)}) {
+        const std::wstring_view name = text.substr(0, nameEnd);
+        if (const Entity* entity = GetEntityByName(String(name))) {
+            return entity->GetInstanceById(
+                std::wcstoll(std::wstring(text.substr(name.size())).c_str(), nullptr, 10));
+        }
+    }
+    return nullptr;
 }
 
 const ToAttributeDa* CDataBaseIF::FindAttribute(Entity* entity, const String& name) const {

@@ -219,13 +219,10 @@ TEST_F(ValuesTest, SubEntitiesAreListedDepthFirst) {
 TEST_F(ValuesTest, AKeyFindsItsInstanceWhateverTheFilter) {
     Entity(L"Item")->SetFilter(NameIs(L"nothing"));
     const std::pair<const wchar_t*, std::wstring> cases[] = {
-        {L"  item\t1", L"First"},
-        {L"Item 5000000000", L"Big"},
-        {L"Item", L"Zero"},
-        {L"Item 2", L""},
-        {L"Item 99999999999999999999", L""},
-        {L"Other 1", L""},
-        {L"", L""},
+        {L"  item\t1", L"First"}, {L"Item 5000000000", L"Big"},
+        {L"Item", L"Zero"},       {L"Item 1 more", L"First"},
+        {L"Item 2", L""},         {L"Item 99999999999999999999", L""},
+        {L"Other 1", L""},        {L"", L""},
     };
     for (const auto& [key, name] : cases) {
         EXPECT_EQ(std::wstring(dataBase_.GetInstanceName(dataBase_.FindByKey(key, SourceFamily::Asam))), name)
