@@ -98,7 +98,7 @@ using InstanceBrowserDeathTest = InstanceBrowser;
 
 TEST_F(InstanceBrowserDeathTest, AParkedBrowserIsLeftAloneOnceTheProcessIsEnding) {
     const auto browseAndEnd = [&] {
-        LoadLibraryW(L"late_plugin.plugin");
+        LoadLibraryW(L"test_plugin.dll");
         Browse();
         gorqCleanup();
         ExitProcess(ERROR_PROCESS_ABORTED);
