@@ -34,7 +34,7 @@ void CQuorbelFilter::Connect() {
     active_ = filters_.entities.AnyCriteria();
 }
 
-void CQuorbelFilter::SetActive(bool on) {
+void CQuorbelFilter::ApplyToEntities(bool on) {
     if (on && !filters_.unsaved) LoadFilters();
     active_ = on;
     dataBase_.RemoveFilter();
@@ -52,7 +52,7 @@ Result CQuorbelFilter::LoadFilters() {
     return result;
 }
 
-Result CQuorbelFilter::LoadInto(CriteriaDraft& draft) {
+Result CQuorbelFilter::LoadFilterFile(CriteriaDraft& draft) {
     const FilterSnapshot inForce = dataBase_.SnapshotFilters();
     const Result result = LoadFilters();
     inForce.Restore();
@@ -61,10 +61,20 @@ Result CQuorbelFilter::LoadInto(CriteriaDraft& draft) {
 }
 
 CriteriaDraft CQuorbelFilter::DraftFilters() const {
-    return {config_, dataBase_, config_.GetBrowseEntities(), filters_.entities};
+    const bool known = filters_.entities.AnyCriteria() || filters_.unsaved;
+    return {config_, dataBase_, config_.GetBrowseEntities(), known ? filters_.entities : PeekAtFile()};
 }
 
-void CQuorbelFilter::AcceptFilters(const CriteriaDraft& draft) {
+// The data cache loads filters only by putting them in force.
+FilterSet CQuorbelFilter::PeekAtFile() const {
+    const FilterSnapshot inForce = dataBase_.SnapshotFilters();
+    if (dataBase_.LoadSaveFilters(true) != Result::Ok) return {};
+    FilterSet filters = FilterSet::TakeFrom(config_.GetBrowseEntities());
+    inForce.Restore();
+    return filters;
+}
+
+void CQuorbelFilter::PrepareEntityFilters(const CriteriaDraft& draft) {
     combine_ = draft.IsCombined();
     filters_.entities = draft.GetFilters();
     if (combine_) PropagateFilters(config_, dataBase_, filters_.entities);
@@ -83,7 +93,7 @@ CriteriaDraft CQuorbelFilter::DraftSearch() const {
     return {config_, dataBase_, config_.GetFilterEntities(), filters_.search};
 }
 
-void CQuorbelFilter::AcceptSearch(const CriteriaDraft& draft) {
+void CQuorbelFilter::PrepareSearchFilters(const CriteriaDraft& draft) {
     filters_.search = draft.GetFilters();
 
     const std::vector<ITNBConfig::Entity*> entities = config_.GetFilterEntities();

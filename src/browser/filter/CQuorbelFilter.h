@@ -20,21 +20,23 @@ public:
 
     bool IsActive() const { return active_; }
     // Puts the filters in force or takes them off. Switching on reads the file again, unless it is behind.
-    void SetActive(bool on);
+    void ApplyToEntities(bool on);
 
     // A first name counts as switching on and no name as switching off, but nothing is loaded or applied.
     void SetFilterFileName(const hv::vek::String& fileName);
     // Puts the file's filters in force and takes them over. A failure changes nothing.
     Result LoadFilters();
     // Takes the file's filters over and into the draft, but leaves the filters in force as they are.
-    Result LoadInto(CriteriaDraft& draft);
+    Result LoadFilterFile(CriteriaDraft& draft);
 
+    // Without filters of its own it starts from the file, which may have been named before the store was
+    // opened: the draft is going to replace it.
     CriteriaDraft DraftFilters() const;
-    // Takes the draft over and writes the file, if there is one. SetActive then puts the filters in force.
-    void AcceptFilters(const CriteriaDraft& draft);
+    // Takes the draft over and writes the file, if there is one. ApplyToEntities then puts the filters in force.
+    void PrepareEntityFilters(const CriteriaDraft& draft);
 
     CriteriaDraft DraftSearch() const;
-    void AcceptSearch(const CriteriaDraft& draft);
+    void PrepareSearchFilters(const CriteriaDraft& draft);
     // What the accepted search asks of the select entity's instances.
     const Quellbase::ToFilterDa& GetCombinedFilter() const { return filters_.combined; }
 
@@ -47,6 +49,7 @@ private:
     };
 
     void TakeFromEntities();
+    FilterSet PeekAtFile() const;
     void SaveFilterFile();
 
     const ITNBConfig& config_;

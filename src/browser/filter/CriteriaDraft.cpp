@@ -22,12 +22,13 @@ bool CanBeCompared(ValueType type) {
 }
 
 // Where the store tells names apart by case, two attributes must not share a criterion.
-const ToSelectCriterionDa* GetCriterionOfAttribute(const Quellbase::ToEntityDa& entity,
-                                                   const ToFilterDa& filter, const String& storeName) {
-    for (const ToSelectCriterionDa* criterion : filter.GetSelectCriterions()) {
-        if (entity.GetStructure().AreStringsEqual(criterion->GetAttributeName(), storeName)) return criterion;
-    }
-    return nullptr;
+std::vector<const ToSelectCriterionDa*> GetCriteriaOfAttribute(const Quellbase::ToEntityDa& entity,
+                                                               const ToFilterDa& filter, const String& storeName) {
+    std::vector<const ToSelectCriterionDa*> criteria = filter.GetSelectCriterions();
+    std::erase_if(criteria, [&](const ToSelectCriterionDa* criterion) {
+        return !entity.GetStructure().AreStringsEqual(criterion->GetAttributeName(), storeName);
+    });
+    return criteria;
 }
 
 bool GetDefaultCaseSensitivity(const CDataBaseIF& dataBase) {
@@ -91,15 +92,14 @@ std::vector<CriterionRow> CriteriaDraft::ListRows(Entity* entity, bool extended)
     std::vector<CriterionRow> rows;
     for (const AttributeEntry& attribute : dataBase_.ListAttributes(entity)) {
         if (!CanBeCompared(attribute.type)) continue;
-        CriterionRow row = {std::wstring(attribute.name), attribute.type};
         const String storeName = dataBase_.ToStoreAttributeName(entity, attribute.name);
-        if (const ToSelectCriterionDa* criterion =
-                GetCriterionOfAttribute(*entity, filters_.Of(entity), storeName)) {
-            row.operatorText = GetOperatorText(criterion->GetOperator());
-            row.operand = FormatOperand(criterion->GetValue(), attribute.type);
+        const auto criteria = GetCriteriaOfAttribute(*entity, filters_.Of(entity), storeName);
+        for (const ToSelectCriterionDa* criterion : criteria) {
+            rows.push_back({std::wstring(attribute.name), attribute.type, GetOperatorText(criterion->GetOperator()),
+                            FormatOperand(criterion->GetValue(), attribute.type)});
         }
-        if (extended || !row.operand.empty() || RepresentsInstances(entity, attribute.name))
-            rows.push_back(std::move(row));
+        if (criteria.empty() && (extended || RepresentsInstances(entity, attribute.name)))
+            rows.push_back({std::wstring(attribute.name), attribute.type});
     }
     return rows;
 }

@@ -49,7 +49,8 @@ public:
     std::vector<Entity*> ListEntities(bool extended) const;
     EntityRow Describe(Entity* entity) const;
 
-    // The reduced list has the attributes with a criterion and the one that represents an instance.
+    // The reduced list has the attributes with a criterion and the one that represents an instance. An
+    // attribute to which a filter file gives several criteria has a row for each.
     std::vector<CriterionRow> ListRows(Entity* entity, bool extended) const;
     // Makes the rows with an operator and an operand the entity's filter. Rows whose operand cannot be
     // converted are left out, and the position of the first is given back.

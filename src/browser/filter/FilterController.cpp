@@ -57,7 +57,7 @@ HRESULT FilterController::ShowFilterDialog() {
     CFilterDialog dialog(*this, draft);
     // Without a configuration no entity is listed, and the empty draft must not replace the user's file.
     if (!RunDialog(dialog) || !model_.IsConnected()) return S_OK;
-    filters_.AcceptFilters(draft);
+    filters_.PrepareEntityFilters(draft);
     if (hadCriteria || draft.GetFilters().AnyCriteria()) SetFilterActive(true);
     return S_OK;
 }
@@ -67,7 +67,7 @@ void FilterController::ShowSearchDialog() {
     const bool hadCriteria = draft.GetFilters().AnyCriteria();
     CSearchDialog dialog(*this, draft);
     if (!RunDialog(dialog)) return;
-    filters_.AcceptSearch(draft);
+    filters_.PrepareSearchFilters(draft);
     host_.ShowSearchResults();
     if (hadCriteria || draft.GetFilters().AnyCriteria()) {
         RunSearch(filters_.GetCombinedFilter());
@@ -108,7 +108,7 @@ bool FilterController::ApplyFilterToEntity(const ToFilterDa& filter, ToEntityDa&
 
 void FilterController::SetFilterActive(bool active) {
     if (!model_.IsConnected()) return;
-    filters_.SetActive(active);
+    filters_.ApplyToEntities(active);
     host_.RefreshCaption();
     model_.RefreshNode(NodeId::None, KeepNodes::No);
 }
@@ -127,7 +127,7 @@ Result FilterController::LoadFilterFile(const std::wstring& fileName) {
     SetFilterFileName(fileName);
     if (!model_.IsConnected()) return Result::NoStructure;
     // Taking the name away switches the filter off, so the trees must not stay narrowed.
-    if (wasActive && !IsFilterActive()) filters_.SetActive(false);
+    if (wasActive && !IsFilterActive()) filters_.ApplyToEntities(false);
     const Result result = filters_.LoadFilters();
     model_.RefreshNode(NodeId::None);
     return result;
@@ -149,7 +149,7 @@ bool FilterController::AskFilterFileName(bool open, HWND parent) {
 bool FilterController::AskAndLoadInto(CriteriaDraft& draft, HWND parent) {
     const std::wstring previous = GetFilterFileName();
     if (!AskFilterFileName(true, parent) || !model_.IsConnected()) return false;
-    if (filters_.LoadInto(draft) == Result::Ok) return true;
+    if (filters_.LoadFilterFile(draft) == Result::Ok) return true;
     // OK would write over a file that holds something else.
     if (GetFileAttributesW(GetFilterFileName().c_str()) != INVALID_FILE_ATTRIBUTES)
         SetFilterFileName(previous);

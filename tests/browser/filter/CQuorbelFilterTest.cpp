@@ -32,14 +32,14 @@ protected:
         CriteriaDraft draft = filters_.DraftFilters();
         for (const auto& [entity, rows] : criteria) draft.Commit(Entity(entity), rows);
         draft.SetCombined(combined);
-        filters_.AcceptFilters(draft);
-        filters_.SetActive(true);
+        filters_.PrepareEntityFilters(draft);
+        filters_.ApplyToEntities(true);
     }
 
     Texts Search(const Criteria& criteria) {
         CriteriaDraft draft = filters_.DraftSearch();
         for (const auto& [entity, rows] : criteria) draft.Commit(Entity(entity), rows);
-        filters_.AcceptSearch(draft);
+        filters_.PrepareSearchFilters(draft);
         EXPECT_TRUE(browser_->Filters().RunSearch(filters_.GetCombinedFilter()));
         return browser_.ListLabels(Component::SearchList);
     }
@@ -100,7 +100,7 @@ TEST_F(CQuorbelFilterTest, ASearchCoversDerivedEntitiesAndAnActiveFilter) {
     EXPECT_EQ(Search({{L"Run", {NameIs(L"Idle")}}}), Texts{});
     EXPECT_EQ(Passing(L"Run"), Texts{L"Full load"});
 
-    filters_.SetActive(false);
+    filters_.ApplyToEntities(false);
     EXPECT_EQ(Search({}), Texts{L"Idle"});
 }
 
@@ -126,7 +126,7 @@ TEST_F(CQuorbelFilterTest, SwitchingOnReadsTheFileUnlessItCouldNotBeWritten) {
     filters_.SetFilterFileName(file.Path());
     Filter({{L"Run", {NameIs(L"Idle")}}});
     file.Write(test::Replaced(file.Read(), "Idle", "Night"));
-    filters_.SetActive(true);
+    filters_.ApplyToEntities(true);
     EXPECT_EQ(Passing(L"Run"), Texts{L"Night"});
 
     const std::string before = file.Read();
@@ -137,9 +137,25 @@ TEST_F(CQuorbelFilterTest, SwitchingOnReadsTheFileUnlessItCouldNotBeWritten) {
     CloseHandle(reader);
     EXPECT_EQ(file.Read(), before);
     EXPECT_EQ(Passing(L"Run"), Texts{L"Full load"});
-    filters_.SetActive(false);
-    filters_.SetActive(true);
+    filters_.ApplyToEntities(false);
+    filters_.ApplyToEntities(true);
     EXPECT_EQ(Passing(L"Run"), Texts{L"Full load"});
+}
+
+TEST_F(CQuorbelFilterTest, AnUnreadableFileChangesNoFilter) {
+    Filter({{L"Run", {NameIs(L"Idle")}}});
+    const test::TempFile file(L"filters.tsf", "not a filter");
+    filters_.SetFilterFileName(file.Path());
+    EXPECT_EQ(filters_.LoadFilters(), Result::FilterFileFailed);
+    filters_.ApplyToEntities(true);
+    EXPECT_EQ(Passing(L"Run"), Texts{L"Idle"});
+}
+
+TEST_F(CQuorbelFilterTest, ARangeFromAFileKeepsBothOfItsLimits) {
+    const Rows range = {SpeedAbove(L"1000"), {L"speed", ValueType::Int32, L"<", L"7000"}};
+    Filter({{L"Run", range}});
+    EXPECT_EQ(filters_.DraftFilters().ListRows(Entity(L"Run"), false),
+              (Rows{{L"name", ValueType::String}, range[0], range[1]}));
 }
 
 class DottedAttributeTest : public CQuorbelFilterTest {

@@ -243,6 +243,31 @@ TEST_F(FilterDialogTest, FiltersAreSavedResetAndLoadedAgain) {
     EXPECT_EQ(other.Read(), "not a filter");
 }
 
+TEST_F(FilterDialogTest, AFileNamedBeforeTheStoreWasOpenedIsShownAndNotWiped) {
+    UseFilterFile(RunFilter("name", "=", R"("Idle")"));
+    const TestStore next;
+    Control()->OpenStore(next.Get(), kit::Bstr(configuration_.Path()).Get());
+    for (const int button : {IDCANCEL, IDOK}) {
+        InFilterDialog([&](const FrameDialog& dialog) {
+            EXPECT_EQ(dialog.Criteria(), Texts{L"name = Idle"});
+            dialog.Press(button);
+        });
+        EXPECT_EQ(IsFilterActive(), button == IDOK);
+        EXPECT_EQ(next.Entity(L"Run").GetFilter() != nullptr, button == IDOK);
+    }
+    EXPECT_NE(file_.Read().find("Idle"), std::string::npos);
+}
+
+TEST_F(FilterDialogTest, EachDialogAsksForItsOwnHelp) {
+    const auto help = [](const FrameDialog& dialog) { dialog.Press(IDC_FRAME_HELP); };
+    std::vector<long> contexts;
+    host_.Events().On(eEventHelpClicked, [&](const auto& arguments) { contexts.push_back(arguments[0].lVal); });
+    InFilterDialog(help);
+    InListDialog(L"Find...", help);
+    InListDialog(L"Attributes...", help);
+    EXPECT_EQ(contexts, (std::vector<long>{10104, 10105, 10106}));
+}
+
 TEST_F(FilterDialogTest, AMarkedInstanceThatTheFilterHidesIsUnmarked) {
     UseFilterFile(RunFilter("name", "=", R"("Idle")"));
     Control()->put_FilterActive(FALSE);
