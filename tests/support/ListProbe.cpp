@@ -48,6 +48,16 @@ std::vector<std::wstring> ListColumnTexts(HWND list, int column) {
     return texts;
 }
 
+std::vector<int> ListImages(HWND list) {
+    std::vector<int> images;
+    for (int row = 0; row < SendMessageW(list, LVM_GETITEMCOUNT, 0, 0); ++row) {
+        LVITEMW item = {.mask = LVIF_IMAGE, .iItem = row};
+        Send(list, LVM_GETITEMW, 0, &item);
+        images.push_back(item.iImage);
+    }
+    return images;
+}
+
 POINT ListHeadingPoint(HWND list, int column) {
     RECT rect = {};
     Send(HeaderOf(list), HDM_GETITEMRECT, column, &rect);
@@ -65,6 +75,13 @@ POINT ListStateImagePoint(HWND list, int row) {
     RECT icon = {.left = LVIR_ICON};
     Send(list, LVM_GETITEMRECT, row, &icon);
     return ScreenPoint(list, {icon.left - (icon.bottom - icon.top) / 2, (icon.top + icon.bottom) / 2});
+}
+
+POINT TabPoint(HWND window, int tab) {
+    HWND strip = FindWindowExW(window, nullptr, WC_TABCONTROLW, nullptr);
+    RECT rect = {};
+    Send(strip, TCM_GETITEMRECT, tab, &rect);
+    return CenterOf(strip, rect);
 }
 
 }  // namespace gorq::test

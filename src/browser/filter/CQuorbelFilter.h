@@ -32,7 +32,8 @@ public:
     // Without filters of its own it starts from the file, which may have been named before the store was
     // opened: the draft is going to replace it.
     CriteriaDraft DraftFilters() const;
-    // Takes the draft over and writes the file, if there is one. ApplyToEntities then puts the filters in force.
+    // Takes the draft over and writes the file, if there is one. ApplyToEntities then puts the filters in
+    // force.
     void PrepareEntityFilters(const CriteriaDraft& draft);
 
     CriteriaDraft DraftSearch() const;

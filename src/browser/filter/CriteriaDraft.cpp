@@ -23,7 +23,8 @@ bool CanBeCompared(ValueType type) {
 
 // Where the store tells names apart by case, two attributes must not share a criterion.
 std::vector<const ToSelectCriterionDa*> GetCriteriaOfAttribute(const Quellbase::ToEntityDa& entity,
-                                                               const ToFilterDa& filter, const String& storeName) {
+                                                               const ToFilterDa& filter,
+                                                               const String& storeName) {
     std::vector<const ToSelectCriterionDa*> criteria = filter.GetSelectCriterions();
     std::erase_if(criteria, [&](const ToSelectCriterionDa* criterion) {
         return !entity.GetStructure().AreStringsEqual(criterion->GetAttributeName(), storeName);
@@ -95,7 +96,8 @@ std::vector<CriterionRow> CriteriaDraft::ListRows(Entity* entity, bool extended)
         const String storeName = dataBase_.ToStoreAttributeName(entity, attribute.name);
         const auto criteria = GetCriteriaOfAttribute(*entity, filters_.Of(entity), storeName);
         for (const ToSelectCriterionDa* criterion : criteria) {
-            rows.push_back({std::wstring(attribute.name), attribute.type, GetOperatorText(criterion->GetOperator()),
+            rows.push_back({std::wstring(attribute.name), attribute.type,
+                            GetOperatorText(criterion->GetOperator()),
                             FormatOperand(criterion->GetValue(), attribute.type)});
         }
         if (criteria.empty() && (extended || RepresentsInstances(entity, attribute.name)))

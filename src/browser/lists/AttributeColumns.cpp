@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <unordered_map>
 
 #include "data/text/AttribSelTree.h"
 
@@ -25,11 +26,15 @@ int ShareOf(int pixels, int listWidth) {
     return listWidth == 0 ? 0 : static_cast<int>(pixels * kThousand / listWidth);
 }
 
-// Several spellings of a path may name one attribute, so the attributes are compared.
-template <class Columns>
-auto FindColumnOf(Columns& columns, const AttribSelItem* item, const AttribSelTree& tree) {
-    return std::find_if(columns.begin() + 1, columns.end(),
-                        [&](const ListColumn& column) { return tree.FindItemByPath(column.path) == item; });
+// The attribute columns by their attributes, since several spellings of a path may name one.
+std::unordered_map<const AttribSelItem*, size_t> IndexColumns(const ColumnSet& columns,
+                                                              const AttribSelTree& tree) {
+    std::unordered_map<const AttribSelItem*, size_t> index;
+    for (size_t column = 1; column < columns.size(); ++column) {
+        if (const AttribSelItem* item = tree.FindItemByPath(columns[column].path))
+            index.emplace(item, column);
+    }
+    return index;
 }
 
 // Attributes may differ only in case, so the exact spelling comes first.
@@ -46,12 +51,13 @@ ListColumn* FindColumnByName(ColumnSet& columns, const String& path) {
 
 ColumnSet ColumnsOfSelection(const ColumnSet& current, const AttribSelTree& tree) {
     ColumnSet columns = {current.front()};
+    const auto index = IndexColumns(current, tree);
     int lastRank = current[DisplayOrder(current).back()].rank;
     for (const String& path : tree.GetSelectedPaths()) {
         const AttribSelItem* item = tree.FindItemByPath(path);
         if (!item) continue;
-        const auto shown = FindColumnOf(current, item, tree);
-        ListColumn column = shown != current.end() ? *shown : ListColumn{.rank = ++lastRank};
+        const auto shown = index.find(item);
+        ListColumn column = shown != index.end() ? current[shown->second] : ListColumn{.rank = ++lastRank};
         column.title = item->GetName().View();
         column.path = path.View();
         column.type = item->GetValueType();
@@ -65,9 +71,11 @@ void ArrangeColumns(ColumnSet& columns, const ListColumns& settings, const Attri
     const int unplaced = static_cast<int>(settings.columns.size()) + 1;
     for (ListColumn& column : columns) column.rank = unplaced;
     int rank = columns.front().rank = 0;
+    const auto index = IndexColumns(columns, tree);
     for (const ListColumns::Column& named : settings.columns) {
-        const auto column = FindColumnOf(columns, tree.FindItemByPath(named.name), tree);
-        if (column != columns.end() && column->rank == unplaced) column->rank = ++rank;
+        const auto found = index.find(tree.FindItemByPath(named.name));
+        if (found != index.end() && columns[found->second].rank == unplaced)
+            columns[found->second].rank = ++rank;
     }
 }
 

@@ -2,9 +2,15 @@
 
 #include <iterator>
 
+#include "browser/model/BrowserModel.h"
+#include "data/config/ITNBConfig.h"
 #include "kit/ui/Geometry.h"
 
 namespace gorq {
+
+std::wstring CAttrList::GetCaption() const {
+    return Model().GetConfig().GetAttributeListCaption();
+}
 
 std::wstring CAttrList::GetToolTipText(int row, int column) const {
     if (!Rows().At(row) || column <= 0 || column >= ColumnCount()) return {};

@@ -17,6 +17,8 @@ public:
     std::wstring GetToolTipText(int row, int column) const;
 
 private:
+    std::wstring GetCaption() const override;
+
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnCreate() override;
     void OnDestroy() override;

@@ -1,6 +1,7 @@
 #include "browser/lists/CListController.h"
 
-#include "browser/filter/ResourceIds.h"
+#include <array>
+
 #include "browser/lists/IListHost.h"
 #include "browser/lists/ResourceIds.h"
 #include "browser/menu/CMenuPointsCore.h"
@@ -86,11 +87,6 @@ void CListController::SetCaption(Component list, const std::wstring& caption) {
     GetListByType(list).SetHeading(0, caption);
 }
 
-void CListController::UpdateSearchCaption() {
-    SetCaption(Component::SearchList, (host_.IsFilterActive() ? kit::LoadText(IDS_FILTER_PREFIX) : L"") +
-                                          kit::LoadText(IDS_SEARCH_RESULTS));
-}
-
 ListColumns CListController::GetColumns(Component list) {
     return GetListByType(list).GetColumns();
 }
@@ -105,7 +101,7 @@ void CListController::DeselectAll() {
 
 void CListController::AddInstances(Component list, std::vector<ItemDescriptor> items) {
     GetListByType(list).AddInstances(items);
-    if (list == Component::SearchList) UpdateSearchCaption();
+    if (list == Component::SearchList) view_.SearchList().UpdateCaption(host_.IsFilterActive());
 }
 
 void CListController::RemoveItems(Component list, std::span<const NodeId> nodes) {
@@ -132,7 +128,7 @@ void CListController::ReleaseStalePropertyNode() {
 
 void CListController::RefreshLists() {
     for (const Component list : kInstanceLists) GetListByType(list).Repaint();
-    UpdateSearchCaption();
+    view_.SearchList().UpdateCaption(host_.IsFilterActive());
     ReleaseStalePropertyNode();
     view_.PropertyList().Fill();
 }

@@ -70,7 +70,6 @@ private:
 
     CQuorbelList& GetListByType(Component list);
     void ShowConfiguredPages();
-    void UpdateSearchCaption();
     void ReleaseStalePropertyNode();
 
     BrowserModel& model_;

@@ -67,12 +67,6 @@ int CQuorbelList::StateImageOf(RowKey row) const {
     return node && node->markable ? static_cast<int>(node->markState) + 1 : 0;
 }
 
-std::wstring CQuorbelList::GetCaption() const {
-    const ITNBConfig& config = Model().GetConfig();
-    return listType_ == Component::AttributeList ? config.GetAttributeListCaption()
-                                                 : config.GetSearchListCaption();
-}
-
 void CQuorbelList::InitColumns() {
     pendingWidths_.reset();
     ToListCtrl::SetColumns({ListColumn{.title = GetCaption()}});
@@ -187,7 +181,9 @@ void CQuorbelList::ChooseAttributes() {
         tree->ClearSelection();
         tree->SelectPaths(before);
     }
-    ToListCtrl::SetColumns(ColumnsOfSelection(Columns(), *tree_));
+    // Columns that are made anew lose the place to which the user has scrolled.
+    const ColumnSet columns = ColumnsOfSelection(Columns(), *tree_);
+    if (columns != Columns()) ToListCtrl::SetColumns(columns);
 }
 
 }  // namespace gorq

@@ -16,12 +16,10 @@ class AttribSelNode;
 class BrowserModel;
 class CListController;
 
-// A list of instance nodes: label and mark in column 0, chosen attributes in the others. It is the list of
-// search results, and the base of the attribute list. A row holds only the id of its node, whose label, mark
-// and values are read when they are needed. The list view owns it.
+// The base of the two lists of instance nodes: label and mark in column 0, chosen attributes in the others.
+// A row holds only the id of its node, whose label, mark and values are read when they are needed.
 class CQuorbelList : public ToListCtrl {
 public:
-    CQuorbelList(CListController& controller, Component listType);
     ~CQuorbelList() override;
 
     bool Create(HWND parent, UINT id);
@@ -39,6 +37,12 @@ public:
     void SetColumns(const ListColumns& settings);
 
 protected:
+    CQuorbelList(CListController& controller, Component listType);
+
+    BrowserModel& Model() const;
+    // As the configuration gives it.
+    virtual std::wstring GetCaption() const = 0;
+
     std::vector<std::wstring> CellTexts(int column, std::span<const RowKey> rows) const override;
     int StateImageOf(RowKey row) const override;
     void OnRowFocused(RowKey row, int keyState) override;
@@ -48,8 +52,6 @@ protected:
     void OnSize(int width, int height) override;
 
 private:
-    BrowserModel& Model() const;
-    std::wstring GetCaption() const;
     NodeId NodeAt(int row) const;
     void ApplyPendingWidths();
     bool OnButtonDown(POINT point);

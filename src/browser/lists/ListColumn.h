@@ -21,6 +21,8 @@ struct ListColumn {
     int width = kInitialWidth;
     // Columns show from left to right in the order of their ranks, and of their indexes among equal ranks.
     int rank = 0;
+
+    bool operator==(const ListColumn&) const = default;
 };
 
 using ColumnSet = std::vector<ListColumn>;

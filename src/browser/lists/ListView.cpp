@@ -16,7 +16,7 @@ UINT LabelOf(Component list) {
 }  // namespace
 
 ListView::ListView(CListController& controller, IInfoWndContainer& container)
-    : attributeList_(controller), searchList_(controller, Component::SearchList), propertyList_(container) {}
+    : attributeList_(controller), searchList_(controller), propertyList_(container) {}
 
 bool ListView::OnCreate() {
     return Tabs::OnCreate() && attributeList_.Create(Handle(), kAttributeListId) &&
@@ -43,7 +43,9 @@ void ListView::ActivatePage(Component list) {
 
 void ListView::SetFont(HFONT font) {
     Tabs::SetFont(font);
-    for (const Component list : kListPages) Page(list).SetFont(font);
+    attributeList_.SetFont(font);
+    searchList_.SetFont(font);
+    propertyList_.SetFont(font);
 }
 
 }  // namespace gorq

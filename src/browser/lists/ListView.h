@@ -2,7 +2,7 @@
 
 #include "browser/lists/CAttrList.h"
 #include "browser/lists/CPropertyList.h"
-#include "browser/lists/CQuorbelList.h"
+#include "browser/lists/CSearchList.h"
 #include "browser/model/Component.h"
 #include "kit/ui/Tabs.h"
 
@@ -15,7 +15,7 @@ public:
     ~ListView() override { Destroy(); }
 
     CQuorbelList& AttributeList() { return attributeList_; }
-    CQuorbelList& SearchList() { return searchList_; }
+    CSearchList& SearchList() { return searchList_; }
     CPropertyList& PropertyList() { return propertyList_; }
 
     // A page that is shown again gets the last tab.
@@ -29,11 +29,8 @@ private:
     ToListCtrl& Page(Component list);
 
     CAttrList attributeList_;
-    CQuorbelList searchList_;
+    CSearchList searchList_;
     CPropertyList propertyList_;
 };
-
-inline constexpr std::array kListPages{Component::AttributeList, Component::SearchList,
-                                       Component::PropertyList};
 
 }  // namespace gorq

@@ -130,11 +130,14 @@ void ToListCtrl::CatchUp() {
     selectionParked_ = false;
 }
 
-// Each row costs a message, so all rows at once get a shortcut.
+// Each row costs a message, so a selection of most rows is made by leaving the others out.
 void ToListCtrl::RestoreSelection() const {
     const std::vector<int> selected = rows_.SelectedPositions();
-    if (selected.size() > 1 && std::ssize(selected) == rows_.Count()) {
+    if (selected.size() > 1 && std::ssize(selected) > rows_.Count() / 2) {
         Select(kAllRows);
+        for (int position = 0; position < rows_.Count(); ++position) {
+            if (!std::binary_search(selected.begin(), selected.end(), position)) Select(position, false);
+        }
     } else {
         for (const int position : selected) Select(position);
     }

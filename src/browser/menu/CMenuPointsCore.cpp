@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "kit/ui/Handles.h"
-
 namespace gorq {
 namespace {
 
@@ -25,12 +23,17 @@ std::shared_ptr<CMenuPointCore> CMenuPointsCore::FindPoint(int id) const {
     return nullptr;
 }
 
-std::shared_ptr<CMenuPointCore> CMenuPointsCore::Track(HWND owner, POINT position) const {
-    if (IsEmpty() || !owner) return nullptr;
-    const kit::UniqueMenu menu(CreatePopupMenu());
+kit::UniqueMenu CMenuPointsCore::CreatePopupMenu() const {
+    kit::UniqueMenu menu(::CreatePopupMenu());
     for (const auto& point : *this) {
         AppendMenuW(menu.get(), FlagsOf(*point), static_cast<UINT>(point->GetId()), point->GetText().c_str());
     }
+    return menu;
+}
+
+std::shared_ptr<CMenuPointCore> CMenuPointsCore::Track(HWND owner, POINT position) const {
+    if (IsEmpty() || !owner) return nullptr;
+    const kit::UniqueMenu menu = CreatePopupMenu();
     const int chosen =
         TrackPopupMenuEx(menu.get(), TPM_RIGHTBUTTON | TPM_RETURNCMD, position.x, position.y, owner, nullptr);
     // 0 is no choice, although separators carry it.

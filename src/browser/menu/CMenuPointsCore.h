@@ -7,6 +7,7 @@
 
 #include "browser/menu/CMenuPointCore.h"
 #include "data/exchange/CCollCore.h"
+#include "kit/ui/Handles.h"
 
 namespace gorq {
 
@@ -23,6 +24,9 @@ public:
     // Shows the menu at a screen position and gives the point that the user chose; null when the menu is
     // empty or was dismissed. Messages are dispatched meanwhile; `owner` gets no WM_COMMAND.
     std::shared_ptr<CMenuPointCore> Track(HWND owner, POINT position) const;
+
+private:
+    kit::UniqueMenu CreatePopupMenu() const;
 };
 
 }  // namespace gorq

@@ -8,6 +8,7 @@ namespace kit {
 namespace {
 
 constexpr int kStateImageShift = 12;
+constexpr int kHeadingImageMargin = 1;
 constexpr size_t kUsualTextLength = 128;
 
 // The control's structures have one text field for both directions.
@@ -72,16 +73,14 @@ void List::AddColumn(const Column& column) const {
         added.mask |= LVCF_IMAGE;
         added.fmt = LVCFMT_IMAGE | LVCFMT_BITMAP_ON_RIGHT;
         added.iImage = column.image;
+        // The usual margins around the image would leave a narrow heading no room for its title.
+        SendMessageW(Header(), HDM_SETBITMAPMARGIN, kHeadingImageMargin, 0);
     }
     Send(LVM_INSERTCOLUMNW, position, &added);
 }
 
-void List::DeleteColumn(int column) const {
-    Send(LVM_DELETECOLUMN, column);
-}
-
 void List::DeleteAllColumns() const {
-    for (int column = ColumnCount() - 1; column >= 0; --column) DeleteColumn(column);
+    for (int column = ColumnCount() - 1; column >= 0; --column) Send(LVM_DELETECOLUMN, column);
 }
 
 void List::SetColumnTitle(int column, const std::wstring& title) const {
@@ -174,11 +173,6 @@ int List::StateImage(int row) const {
 
 void List::SetStateImage(int row, int stateImage) const {
     SetRowState(row, INDEXTOSTATEIMAGEMASK(stateImage), LVIS_STATEIMAGEMASK);
-}
-
-int List::Image(int row) const {
-    const int image = QueryRow(row, LVIF_IMAGE).iImage;
-    return image < 0 ? kNone : image;
 }
 
 void List::SetRowState(int row, UINT state, UINT mask) const {

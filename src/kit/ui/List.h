@@ -54,7 +54,6 @@ public:
 
     int ColumnCount() const;
     void AddColumn(const Column& column) const;
-    void DeleteColumn(int column) const;
     void DeleteAllColumns() const;
     void SetColumnTitle(int column, const std::wstring& title) const;
     int ColumnWidth(int column) const;
@@ -74,7 +73,6 @@ public:
     LPARAM RowData(int row) const;
     int StateImage(int row) const;
     void SetStateImage(int row, int stateImage) const;
-    int Image(int row) const;
 
     void SetRowState(int row, UINT state, UINT mask) const;
     bool IsSelected(int row) const;

@@ -39,13 +39,6 @@ void Tabs::Activate(Window& page) {
     if (hadFocus) page.Focus();
 }
 
-RECT Tabs::TabRect(const Window& page) const {
-    RECT rect = {};
-    const int index = IndexOf(&page);
-    if (index != kNoTab) strip_.Send(TCM_GETITEMRECT, index, &rect);
-    return rect;
-}
-
 void Tabs::SetFont(HFONT font) {
     Window::SetFont(font);
     ApplyFont();

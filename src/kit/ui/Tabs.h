@@ -22,9 +22,6 @@ public:
     // Does nothing for a page without a tab.
     void Activate(Window& page);
 
-    // In client coordinates; empty for a page without a tab.
-    RECT TabRect(const Window& page) const;
-
     void SetFont(HFONT font) override;
 
 protected:

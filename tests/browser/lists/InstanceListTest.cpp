@@ -17,6 +17,8 @@ using Texts = std::vector<std::wstring>;
 constexpr int kSpeed = 2;
 constexpr int kProjectName = 3;
 constexpr int kStarted = 1;
+constexpr int kHitsTab = 1;
+constexpr int kPropertiesTab = 2;
 
 // The search results hold Idle, Full load and Night; the attribute list starts empty.
 class InstanceListTest : public testing::Test {
@@ -38,7 +40,7 @@ protected:
     CQuorbelList& Listed() { return Pane().AttributeList(); }
     CQuorbelList& Hits() { return Pane().SearchList(); }
 
-    void ClickTab(const kit::Window& page) { Click(CenterOf(Pane().Handle(), Pane().TabRect(page))); }
+    void ClickTab(int tab) { Click(TabPoint(Pane().Handle(), tab)); }
     static Texts Cells(const kit::List& list, int column = 0) {
         return ListColumnTexts(list.Handle(), column);
     }
@@ -78,7 +80,7 @@ TEST_F(InstanceListTest, ListsMarkedAndSelectedInstancesWithTheirAttributes) {
 }
 
 TEST_F(InstanceListTest, TabsComeAndGoWithTheConfiguration) {
-    ClickTab(Hits());
+    ClickTab(kHitsTab);
     EXPECT_TRUE(IsWindowVisible(Hits().Handle()));
     EXPECT_FALSE(IsWindowVisible(Listed().Handle()));
     EXPECT_EQ(ListHeadings(Hits().Handle())[0], L"Search results");
@@ -94,7 +96,7 @@ TEST_F(InstanceListTest, TabsComeAndGoWithTheConfiguration) {
 }
 
 TEST_F(InstanceListTest, AMarkBoxTogglesItsRowOrAllSelectedRows) {
-    ClickTab(Hits());
+    ClickTab(kHitsTab);
     ClickMark(Hits(), 1);
     EXPECT_EQ(browser_.Marked(), Texts{L"Full load"});
 
@@ -114,7 +116,7 @@ TEST_F(InstanceListTest, AMarkBoxTogglesItsRowOrAllSelectedRows) {
 }
 
 TEST_F(InstanceListTest, TheOwnerHearsOfEachMoveOfTheFocusOnce) {
-    ClickTab(Hits());
+    ClickTab(kHitsTab);
     Click(Cell(Hits(), 0));
     PressKey(VK_DOWN);
     Click(Cell(Hits(), 2), {VK_SHIFT});
@@ -144,6 +146,10 @@ TEST_F(InstanceListTest, SortsByValueTypeAndTheSelectionStaysWithItsRows) {
     EXPECT_EQ(Cells(Listed()), (Texts{L"Full load", L"Idle", L"Night"}));
     EXPECT_EQ(Listed().SelectedRows(), std::vector{1});
     EXPECT_EQ(Listed().FocusedRow(), 1);
+
+    Click(Cell(Listed(), 0), {VK_CONTROL});
+    ClickHeading(Listed(), kStarted);
+    EXPECT_EQ(Listed().SelectedRows(), (std::vector{1, 2}));
 }
 
 TEST_F(InstanceListTest, ADraggedColumnChangesTheTieBreaksAndOutlivesTheWindow) {
@@ -211,7 +217,7 @@ TEST_F(InstanceListTest, TheMenuOffersWhatFitsTheRowAndTheConfiguration) {
 TEST_F(InstanceListTest, MenuCommandsShowTheInstanceItsPropertiesAndTheMarkedOnes) {
     browser_.Expand(L"");
     browser_.Model().SetMarkState(hits_[0], MarkState::Marked);
-    ClickTab(Hits());
+    ClickTab(kHitsTab);
     ASSERT_TRUE(Choose(Hits(), 2, L"Display in bottom tree"));
     EXPECT_EQ(browser_.Rows(Component::LowerTree),
               (Texts{L"Empty", L"Endurance", L" Night *", L" Continue...", L"Start-up"}));
@@ -236,7 +242,7 @@ TEST_F(InstanceListTest, APointThatTheOwnerAddedGoesBackToItWithTheRow) {
         }
     } owner;
     browser_->SetOwner(&owner);
-    ClickTab(Hits());
+    ClickTab(kHitsTab);
     EXPECT_TRUE(Choose(Hits(), 1, L"Export"));
     browser_->SetOwner(nullptr);
     EXPECT_EQ(owner.Take({L"MenuPoint"}), Texts{L"MenuPoint Full load 9 8"});
@@ -246,7 +252,7 @@ TEST_F(InstanceListTest, AnInstanceWithoutAPlaceInTheTreeGetsAMessage) {
     browser_.Expand(L"");
     browser_.Store().File().Write(LabStoreJson(R"("Run": [{"id": 7, "name": "Idle"}])"));
     browser_->RefreshNode(NodeId::None);
-    ClickTab(Hits());
+    ClickTab(kHitsTab);
     ASSERT_EQ(Cells(Hits()), Texts{L"Idle"});
     const size_t nodes = browser_.Model().CountNodes();
 
@@ -261,7 +267,7 @@ TEST_F(InstanceListTest, AnInstanceWithoutAPlaceInTheTreeGetsAMessage) {
 
 TEST_F(InstanceListTest, ThePropertyListFollowsTheKeyboardInATreeAndARefresh) {
     browser_.Expand(L"");
-    ClickTab(Pane().PropertyList());
+    ClickTab(kPropertiesTab);
     const auto heading = [&] { return ListHeadings(Pane().PropertyList().Handle())[1]; };
     browser_->Focus();
     PressKey(VK_END);
@@ -299,7 +305,7 @@ TEST_F(InstanceListTest, SurvivesAnOwnerWhoReopensTheStoreOrDestroysTheWindowIns
             browser_.Open();
             browser_.Search(L"Run");
             if (!browser_->Handle()) browser_.Show();
-            ClickTab(Hits());
+            ClickTab(kHitsTab);
             Click(Cell(Hits(), 0));
             bool happened = false;
             browser_.Owner().onEvent = [&](const std::wstring& line) {
@@ -315,6 +321,22 @@ TEST_F(InstanceListTest, SurvivesAnOwnerWhoReopensTheStoreOrDestroysTheWindowIns
             EXPECT_EQ(browser_.Rows(), Texts{}) << test.event;
         }
     }
+}
+
+TEST(InstanceList, ColumnsStartFiftyPixelsWideWithTheirImagesRightOfTheTitles) {
+    TestBrowser browser;
+    browser.Show();
+    browser.Model().SetMarkState(browser.Search(L"Run"), MarkState::Marked);
+    const CQuorbelList& list = browser->Lists().Pane().AttributeList();
+    ASSERT_GT(list.ColumnCount(), 1);
+    for (int column = 0; column < list.ColumnCount(); ++column) {
+        LVCOLUMNW shown = {.mask = LVCF_FMT | LVCF_WIDTH};
+        list.Send(LVM_GETCOLUMNW, column, &shown);
+        EXPECT_EQ(shown.cx, 50);
+        EXPECT_EQ((shown.fmt & LVCFMT_BITMAP_ON_RIGHT) != 0, column > 0);
+    }
+    EXPECT_LT(SendMessageW(list.Header(), HDM_GETBITMAPMARGIN, 0, 0), 3) << "the titles need the room";
+    SaveScreenshot(browser->Handle(), L"lists-first-widths");
 }
 
 TEST(InstanceList, AListThatShrinksScrollsBackToItsRows) {

@@ -77,9 +77,7 @@ TEST_F(PropertyListTest, ShowsAttributesThenInstanceAttributesAndSkipsWhatFails)
                                 L"cycles", L"Zone"}));
     EXPECT_EQ(Column(1),
               (Texts{L"21.5", L"NOVALUE", L"Idle", L"NOVALUE", L"12/24/2003", L"", L"NOVALUE", L";;;;;"}));
-    std::vector<int> images;
-    for (int row = 0; row < list_.RowCount(); ++row) images.push_back(list_.Image(row));
-    EXPECT_EQ(images, (std::vector{4, 13, 5, 15, 7, -1, 1, 5}));
+    EXPECT_EQ(ListImages(list_.Handle()), (std::vector{4, 13, 5, 15, 7, I_IMAGENONE, 1, 5}));
     SaveScreenshot(window_.Handle(), L"property-list");
 }
 

@@ -260,12 +260,13 @@ TEST_F(FilterDialogTest, AFileNamedBeforeTheStoreWasOpenedIsShownAndNotWiped) {
 
 TEST_F(FilterDialogTest, EachDialogAsksForItsOwnHelp) {
     const auto help = [](const FrameDialog& dialog) { dialog.Press(IDC_FRAME_HELP); };
-    std::vector<long> contexts;
-    host_.Events().On(eEventHelpClicked, [&](const auto& arguments) { contexts.push_back(arguments[0].lVal); });
+    Texts contexts;
+    host_.Events().On(eEventHelpClicked,
+                      [&](const auto& arguments) { contexts.emplace_back(arguments[0].bstrVal); });
     InFilterDialog(help);
     InListDialog(L"Find...", help);
     InListDialog(L"Attributes...", help);
-    EXPECT_EQ(contexts, (std::vector<long>{10104, 10105, 10106}));
+    EXPECT_EQ(contexts, (Texts{L"10104", L"10105", L"10106"}));
 }
 
 TEST_F(FilterDialogTest, AMarkedInstanceThatTheFilterHidesIsUnmarked) {

@@ -43,7 +43,7 @@ TEST_F(ListTest, RowsKeepTheirPartsWhereverTheListSortsThem) {
     EXPECT_EQ(list_.CellText(0, 1), longText);
     EXPECT_EQ(list_.RowData(0), 42);
     EXPECT_EQ(list_.StateImage(0), 11);
-    EXPECT_EQ(list_.Image(1), kit::List::kNone);
+    EXPECT_EQ(ListImages(list_.Handle()), (std::vector{5, I_IMAGENONE}));
 }
 
 TEST_F(ListTest, HitTestTellsStateImageCellsAndEmptySpaceApart) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "kit/ui/Geometry.h"
 #include "kit/ui/Tabs.h"
 #include "support/Input.h"
+#include "support/ListProbe.h"
 #include "support/TestWindow.h"
 
 namespace gorq::test {
@@ -42,10 +42,9 @@ TEST(Tabs, ShowsOnePageAndKeepsItsTabsWithoutAWindow) {
     EXPECT_EQ(tabs.VisiblePages(), std::vector{2});
     EXPECT_EQ(GetFocus(), tabs.pages[2].Handle());
 
-    Click(CenterOf(tabs.Handle(), tabs.TabRect(tabs.pages[1])));
+    Click(TabPoint(tabs.Handle(), 1));
     EXPECT_EQ(tabs.VisiblePages(), std::vector{1});
-    EXPECT_GE(kit::MapRect(nullptr, tabs.Handle(), tabs.pages[1].ScreenRect()).top,
-              tabs.TabRect(tabs.pages[1]).bottom);
+    EXPECT_GT(tabs.pages[1].ScreenRect().top, TabPoint(tabs.Handle(), 1).y);
 
     tabs.RemoveTab(tabs.pages[1]);
     tabs.Activate(tabs.pages[1]);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "browser/lists/CQuorbelList.h"
+
+namespace gorq {
+
+// The list of the hits of a search. The list view owns it.
+class CSearchList final : public CQuorbelList {
+public:
+    explicit CSearchList(CListController& controller) : CQuorbelList(controller, Component::SearchList) {}
+
+    // The first heading says whether a filter has narrowed the hits.
+    void UpdateCaption(bool filterActive);
+
+private:
+    std::wstring GetCaption() const override;
+};
+
+}  // namespace gorq
