@@ -5,20 +5,10 @@
 #include <stdexcept>
 #include <utility>
 
+#include "support/FindExport.h"
 #include "support/MessagePump.h"
 
 namespace gorq::test {
-namespace {
-
-using AttachControl = HRESULT(WINAPI*)(IUnknown* control, HWND window, IUnknown** container);
-
-AttachControl FindAttachControl() {
-    static const FARPROC entry = GetProcAddress(LoadLibraryW(L"atl.dll"), "AtlAxAttachControl");
-    if (!entry) throw std::runtime_error("atl.dll has no container");
-    return reinterpret_cast<AttachControl>(reinterpret_cast<void*>(entry));
-}
-
-}  // namespace
 
 kit::ComPtr<IUnknown> CreateControl(REFCLSID id) {
     kit::ComPtr<IUnknown> control;
@@ -55,8 +45,8 @@ void HostedControl::Activate() {
     containerWindow_ =
         CreateWindowExW(0, L"Static", L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | SS_NOTIFY, 0, 0,
                         client.right, client.bottom, Handle(), nullptr, nullptr, nullptr);
-    if (FAILED(FindAttachControl()(control_.Get(), containerWindow_, container_.GetAddressOf())) ||
-        !ControlWindow()) {
+    const auto attach = FindExport<HRESULT(IUnknown*, HWND, IUnknown**)>(L"atl.dll", "AtlAxAttachControl");
+    if (FAILED(attach(control_.Get(), containerWindow_, container_.GetAddressOf())) || !ControlWindow()) {
         throw std::runtime_error("the control was not activated");
     }
     Fill(containerWindow_);

@@ -13,6 +13,12 @@ std::filesystem::path ProgramFolder() {
     return std::filesystem::path(program).parent_path();
 }
 
+std::filesystem::path SystemFolder() {
+    wchar_t folder[MAX_PATH] = {};
+    GetSystemDirectoryW(folder, static_cast<UINT>(std::size(folder)));
+    return folder;
+}
+
 DWORD RunProgram(const std::filesystem::path& program, const std::vector<std::wstring>& arguments,
                  const std::wstring& folder) {
     std::wstring line = L'"' + program.native() + L'"';

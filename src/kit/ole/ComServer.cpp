@@ -40,12 +40,13 @@ std::wstring ClassKey(const ComClass& entry) {
     return L"CLSID\\" + GuidText(entry.id);
 }
 
-void Write(const std::wstring& key, const std::wstring& value, const wchar_t* name = nullptr) {
+bool TryWrite(const std::wstring& key, const std::wstring& value, const wchar_t* name = nullptr) {
     const auto bytes = static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t));
-    if (RegSetKeyValueW(HKEY_CLASSES_ROOT, key.c_str(), name, REG_SZ, value.c_str(), bytes) !=
-        ERROR_SUCCESS) {
-        throw ComError(SELFREG_E_CLASS);
-    }
+    return RegSetKeyValueW(HKEY_CLASSES_ROOT, key.c_str(), name, REG_SZ, value.c_str(), bytes) == ERROR_SUCCESS;
+}
+
+void Write(const std::wstring& key, const std::wstring& value, const wchar_t* name = nullptr) {
+    if (!TryWrite(key, value, name)) throw ComError(SELFREG_E_CLASS);
 }
 
 bool Exists(const std::wstring& key) {
@@ -92,15 +93,27 @@ void RegisterComClass(const ComClass& entry, const std::optional<TypeLibraryId>&
     if (entry.control) RegisterControl(key, *entry.control, library);
 }
 
-bool RegisterLibrary() {
-    const ComPtr<ITypeLib> library = LoadOwnTypeLibrary();
+std::wstring LibraryKey(const TypeLibraryId& library) {
+    return L"TypeLib\\" + GuidText(library.id) + L"\\" + VersionText(library);
+}
+
+// The platform registers a library for its own locale alone. Hosts that ask for another one, or for none,
+// fall back on this key.
+std::wstring NeutralLocaleKey(const TypeLibraryId& library) {
+    return LibraryKey(library) + L"\\0";
+}
+
+bool RegisterLibrary(const TypeLibraryId& library) {
+    const ComPtr<ITypeLib> loaded = LoadOwnTypeLibrary();
     std::wstring path = ModulePath();
-    return library && SUCCEEDED(RegisterTypeLib(library.Get(), path.data(), nullptr));
+    return loaded && SUCCEEDED(RegisterTypeLib(loaded.Get(), path.data(), nullptr)) &&
+           TryWrite(NeutralLocaleKey(library) + L"\\win64", path);
 }
 
 bool UnregisterLibrary(const TypeLibraryId& library) {
-    if (!Exists(L"TypeLib\\" + GuidText(library.id) + L"\\" + VersionText(library))) return true;
-    return SUCCEEDED(UnRegisterTypeLib(library.id, library.major, library.minor, library.locale, SYS_WIN64));
+    if (!Exists(LibraryKey(library))) return true;
+    return Delete(NeutralLocaleKey(library)) &&
+           SUCCEEDED(UnRegisterTypeLib(library.id, library.major, library.minor, library.locale, SYS_WIN64));
 }
 
 }  // namespace
@@ -118,7 +131,7 @@ HRESULT ComServer::GetClassObject(REFCLSID id, REFIID iid, void** object) const 
 
 HRESULT ComServer::Register() const noexcept {
     return ComBoundary([&] {
-        if (library_ && !RegisterLibrary()) throw ComError(SELFREG_E_TYPELIB);
+        if (library_ && !RegisterLibrary(*library_)) throw ComError(SELFREG_E_TYPELIB);
         for (const ComClass* entry : classes_) RegisterComClass(*entry, library_);
     });
 }

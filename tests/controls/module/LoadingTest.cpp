@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/FindExport.h"
 #include "support/HostedBrowser.h"
+#include "support/Input.h"
 #include "support/LateBound.h"
 #include "support/TestStore.h"
 
@@ -80,12 +82,9 @@ void UnloadWhenUnused() {
 
 void CountStarts() {
     OleInitialize(nullptr);
-    const auto openStarts = [module = LoadLibraryW(L"gorq.dll")] {
-        const auto call = [&](const char* name) {
-            return reinterpret_cast<long (*)()>(reinterpret_cast<void*>(GetProcAddress(module, name)))();
-        };
-        call("gorqInit");
-        return call("gorqCleanup");
+    const auto openStarts = [] {
+        FindExport<long()>(L"gorq.dll", "gorqInit")();
+        return FindExport<long()>(L"gorq.dll", "gorqCleanup")();
     };
     Require(openStarts() == 0, "loading does not start the core");
     auto first = CreateControl(__uuidof(ORQTreeNodeBrowser));
@@ -94,6 +93,35 @@ void CountStarts() {
     first.Reset();
     second.Reset();
     Require(openStarts() == 0, "each control stops it");
+}
+
+// OLE's drag and drop is not to be had on that thread.
+void HostOnAThreadThatDidNotLoadIt() {
+    OnNewThread([] { LoadLibraryW(L"gorq.dll"); });
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    HostedBrowser host;
+    host.Open(OpenStoreFile(SampleStorePath()).Get(), SampleConfigurationPath());
+    host.Expand({L"Engine lab"});
+    PressKey('C', {VK_CONTROL});
+    PressKey('V', {VK_CONTROL});
+    Require(host.Outline().size() > 1, "the tree opens");
+}
+
+// COM gives the control a thread of its own, and builds the proxies from the type library.
+void CallFromTheMultithreadedApartment() {
+    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    kit::ComPtr<IORQTreeNodeBrowser> browser;
+    CoCreateInstance(__uuidof(ORQTreeNodeBrowser), nullptr, CLSCTX_INPROC_SERVER,
+                     IID_PPV_ARGS(browser.GetAddressOf()));
+    Require(browser.Get() && kit::Query<IClientSecurity>(browser.Get()), "the host gets a proxy");
+    const auto tree = Get(browser, &IORQTreeNodeBrowser::get_BrowseTree);
+    tree->put_SortBehavior(eNoSort);
+    Require(Get(tree, &ITNBBrowseTree::get_SortBehavior) == eNoSort, "enumerations pass");
+    const auto list = Get(browser, &IORQTreeNodeBrowser::get_SearchList);
+    list->put_Caption(kit::Bstr(L"Found").Get());
+    Require(Get(list, &ITNBAttributeList::get_Caption) == L"Found", "texts pass");
+    Require(browser->OpenStore(tree.Get(), nullptr) == 160, "positive codes pass");
+    Require(Get(browser, &IORQTreeNodeBrowser::get_Font).Get(), "the font passes");
 }
 
 void EndWithLiveObjects() {
@@ -106,7 +134,7 @@ void EndWithLiveObjects() {
 
 TEST(LoadingDeathTest, NeitherHangsNorCrashesNorUpsetsTheHost) {
     for (void (*scenario)() : {LoadAndFree, LoadAndFreeInTheMultithreadedApartment, FreeOnAnotherThread,
-                               UnloadWhenUnused, CountStarts, EndWithLiveObjects}) {
+                               UnloadWhenUnused, CountStarts, HostOnAThreadThatDidNotLoadIt, CallFromTheMultithreadedApartment, EndWithLiveObjects}) {
         EXPECT_EXIT((OnNewThread(scenario), ExitProcess(kPassed)), testing::ExitedWithCode(kPassed), "");
     }
 }

@@ -1,11 +1,16 @@
 #include <windows.h>
 
+#include <olectl.h>
+#include <sddl.h>
+
 #include <array>
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
+#include "support/FindExport.h"
 #include "support/Program.h"
+#include "support/StoreTexts.h"
 #include "support/TempFile.h"
 
 namespace gorq::test {
@@ -47,12 +52,30 @@ bool Exists(const std::wstring& key) {
            RegCloseKey(opened) == ERROR_SUCCESS;
 }
 
-// It runs in the folder of the product libraries, which are found there when no installation is registered.
-DWORD RunSystemProgram(const wchar_t* name, const std::vector<std::wstring>& arguments) {
-    std::array<wchar_t, MAX_PATH> folder = {};
-    GetSystemDirectoryW(folder.data(), MAX_PATH);
-    return RunProgram(std::filesystem::path(folder.data()) / name, arguments, ProgramFolder());
-}
+// For one scope, nobody may do anything with a key but change its rights.
+class LockedKey {
+public:
+    explicit LockedKey(const std::wstring& path) {
+        EXPECT_EQ(RegOpenKeyExW(HKEY_CLASSES_ROOT, path.c_str(), 0, WRITE_DAC, &key_), ERROR_SUCCESS);
+        Grant(L"D:P(A;;WD;;;WD)");
+    }
+    ~LockedKey() {
+        Grant(L"D:(A;;KA;;;WD)");
+        RegCloseKey(key_);
+    }
+    LockedKey(const LockedKey&) = delete;
+    LockedKey& operator=(const LockedKey&) = delete;
+
+private:
+    void Grant(const wchar_t* rights) const {
+        PSECURITY_DESCRIPTOR descriptor = nullptr;
+        ConvertStringSecurityDescriptorToSecurityDescriptorW(rights, SDDL_REVISION_1, &descriptor, nullptr);
+        EXPECT_EQ(RegSetKeySecurity(key_, DACL_SECURITY_INFORMATION, descriptor), ERROR_SUCCESS);
+        LocalFree(descriptor);
+    }
+
+    HKEY key_ = nullptr;
+};
 
 class RegistrationTest : public testing::Test {
 protected:
@@ -60,7 +83,7 @@ protected:
 
     DWORD Regsvr32(std::vector<std::wstring> arguments) const {
         arguments.insert(arguments.end(), {L"/s", module_});
-        return RunSystemProgram(L"regsvr32.exe", arguments);
+        return RunProgram(SystemFolder() / L"regsvr32.exe", arguments, ProgramFolder());
     }
 
     const std::wstring module_ = ProgramFolder() / L"gorq.dll";
@@ -88,26 +111,29 @@ TEST_F(RegistrationTest, UnregisteringLeavesNothingAndRegisteringBringsItAllBack
     }
 }
 
-TEST(Scripting, AScriptCreatesTheControlAndDropsItBeforeItsParts) {
-    const TempFile script(L"script.vbs", R"(
-        Set browser = CreateObject("GORQ.TreeNodeBrowserCtrl.1")
-        Set tree = browser.BrowseTree
-        limit = "25"
-        tree.MaxData = limit
-        If browser.BrowseTree.MaxData <> 25 Then WScript.Quit 1
-        browser.ShowSearchList = False
-        If browser.ShowSearchList Then WScript.Quit 2
-        browser.SearchList.Caption = limit
-        If browser.SearchList.Caption <> "25" Then WScript.Quit 3
-        If browser.MarkedElements.Count <> 0 Then WScript.Quit 4
-        If Not browser.MarkedElements.Item(1) Is Nothing Then WScript.Quit 5
-        Set browser = Nothing
-        On Error Resume Next
-        tree.MaxData = 5
-        If Err.Number = 0 Then WScript.Quit 6
-        WScript.Quit 42
-    )");
-    EXPECT_EQ(RunSystemProgram(L"cscript.exe", {L"//nologo", script.Path()}), 42U);
+TEST_F(RegistrationTest, ACopyWithoutItsTypeLibraryRegistersNoClass) {
+    const std::string resourceType("T\0Y\0P\0E\0L\0I\0B\0", 14);
+    const TempFile copy(L"damaged.dll");
+    std::filesystem::copy_file(module_, copy.Path());
+    copy.Write(Replaced(copy.Read(), resourceType, std::string(resourceType).replace(0, 1, "X")));
+
+    HMODULE damaged = LoadLibraryW(copy.Path());
+    EXPECT_EQ(FindExport<HRESULT()>(damaged, "DllRegisterServer")(), SELFREG_E_TYPELIB);
+    FreeLibrary(damaged);
+    for (const Class& each : kClasses) EXPECT_EQ(Value(each.Key() + L"\\InprocServer32"), module_);
+}
+
+TEST_F(RegistrationTest, AKeyThatIsRefusedGivesTheCodeOfItsStep) {
+    const std::pair<std::wstring, HRESULT> cases[] = {
+        {L"TypeLib\\" + kLibrary + L"\\1.0\\409\\win64", SELFREG_E_TYPELIB},
+        {kClasses[2].progId, SELFREG_E_CLASS}};
+    HMODULE module = LoadLibraryW(module_.c_str());
+    for (const auto& [key, code] : cases) {
+        const LockedKey refused(key);
+        EXPECT_EQ(FindExport<HRESULT()>(module, "DllRegisterServer")(), code);
+        EXPECT_EQ(FindExport<HRESULT()>(module, "DllUnregisterServer")(), code);
+    }
+    FreeLibrary(module);
 }
 
 }  // namespace

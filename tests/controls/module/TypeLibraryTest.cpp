@@ -59,7 +59,9 @@ TEST(TypeLibrary, HoldsExactlyThePublishedTypesAndMembers) {
     GUID id = {};
     kit::ComPtr<ITypeLib> library;
     ASSERT_EQ(IIDFromString(L"{6E9D01D8-FDF2-11D6-90EF-00C0F04C1E46}", &id), S_OK);
-    ASSERT_EQ(LoadRegTypeLib(id, 1, 0, 1033, library.GetAddressOf()), S_OK);
+    for (const LCID locale : {0, 1031, 1033}) {
+        ASSERT_EQ(LoadRegTypeLib(id, 1, 0, locale, library.ReleaseAndGetAddressOf()), S_OK) << locale;
+    }
     const Documentation own = DocumentationOf(library, -1);
     EXPECT_EQ(own.name + L"|" + own.help + L"|" + own.file,
               L"GORQLib|ORQ GUI ActiveX Control module|GORQ.hlp");
