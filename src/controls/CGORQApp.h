@@ -36,8 +36,8 @@ private:
     std::vector<ExitHandler> exitHandlers_;
 };
 
-// Keeps the product core started. A control declares it as its first member, so that whatever holds
-// objects of the product's libraries is gone before it.
+// Keeps the product core started. It is declared before whatever holds objects of the product's
+// libraries, so that it goes after them.
 class CoreLease {
 public:
     CoreLease() { CGORQApp::Instance().CallControlInit(); }

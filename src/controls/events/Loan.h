@@ -7,7 +7,7 @@ namespace gorq {
 // Lends an object of the browser to the host for one event; it lives on the stack of whoever fires that.
 //
 //     const Loan menu(points);
-//     Fire(kShowingContextMenu, WrapMenuPoints(menu));
+//     Fire(eEventShowingContextMenu, WrapMenuPoints(menu));
 template <class Core>
 class Loan {
 public:

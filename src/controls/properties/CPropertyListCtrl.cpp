@@ -14,9 +14,6 @@ namespace {
 
 constexpr UINT kListId = 42;
 
-enum Member : DISPID { kInstance = 1, kRefresh = 2 };
-enum Event : DISPID { kShowingContextMenu = 10, kContextMenuPointSelected = 11, kHelpClicked = 13 };
-
 }  // namespace
 
 const kit::ComClass& CPropertyListCtrl::Class() {
@@ -43,8 +40,8 @@ const kit::DispatchTable& CPropertyListCtrl::Members() const {
         kit::DualProperty(DISPID_FONT, L"Font", &Self::get_Font, &Self::put_Font),
         // Unlike the dual interface, this way takes null.
         kit::Property(
-            kInstance, L"Instance", [](Self& self) { return self.list_.GetElement(); }, &Self::SetInstance),
-        kit::Method(kRefresh, L"Refresh", [](Self& self) { self.list_.Refresh(); }),
+            1, L"Instance", [](Self& self) { return self.list_.GetElement(); }, &Self::SetInstance),
+        kit::Method(2, L"Refresh", [](Self& self) { self.list_.Refresh(); }),
     };
     return table;
 }
@@ -55,11 +52,9 @@ void CPropertyListCtrl::CreateContent(HWND parent, const RECT& bounds) {
 
 // The two flags are no properties of this control, but they belong to its stored form.
 void CPropertyListCtrl::DoPropExchange(kit::PropertyExchange& exchange) {
-    bool dragDrop = false;
-    bool contextMenu = true;
     exchange.ExchangeVersion(1, 0);
-    exchange.Exchange(L"EnableDragDrop", dragDrop, false);
-    exchange.Exchange(L"EnableContextMenu", contextMenu, true);
+    exchange.Exchange(L"EnableDragDrop", false, false);
+    exchange.Exchange(L"EnableContextMenu", true, true);
 }
 
 STDMETHODIMP CPropertyListCtrl::AboutBox() {
@@ -76,9 +71,7 @@ STDMETHODIMP CPropertyListCtrl::put_Font(IFontDisp* font) {
 
 // Hosts rely on getting the element's own interface here, not its identity.
 STDMETHODIMP CPropertyListCtrl::get_Instance(IUnknown** instance) {
-    if (!instance) return E_POINTER;
-    *instance = list_.GetElement().Detach();
-    return S_OK;
+    return Read(instance, [this] { return list_.GetElement(); });
 }
 
 STDMETHODIMP CPropertyListCtrl::put_Instance(IUnknown* instance) {
@@ -99,19 +92,19 @@ void CPropertyListCtrl::SetInstance(const kit::ComPtr<IUnknown>& instance) {
 }
 
 void CPropertyListCtrl::OnHelp(unsigned context) {
-    Fire(kHelpClicked, std::to_wstring(context));
+    Fire(eEventHelpClicked, std::to_wstring(context));
 }
 
 bool CPropertyListCtrl::OnContextMenu(CMenuPointsCore& points, const std::wstring& attribute) {
     const Loan menu(points);
     long show = TRUE;
-    Fire(kShowingContextMenu, attribute, WrapMenuPoints(menu), kit::Variant::Reference(VT_I4, &show));
+    Fire(eEventShowingContextMenu, attribute, WrapMenuPoints(menu), kit::Variant::Reference(VT_I4, &show));
     return show != FALSE;
 }
 
 void CPropertyListCtrl::OnMenuPointSelected(CMenuPointCore& point, const std::wstring& attribute) {
     const Loan chosen(point);
-    Fire(kContextMenuPointSelected, attribute, WrapMenuPoint(chosen));
+    Fire(eEventContextMenuPointSelected, attribute, WrapMenuPoint(chosen));
 }
 
 }  // namespace gorq

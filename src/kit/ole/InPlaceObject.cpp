@@ -50,7 +50,9 @@ STDMETHODIMP InPlaceObject::DoVerb(LONG verb, LPMSG /*message*/, IOleClientSite*
             case OLEIVERB_INPLACEACTIVATE:
                 return ActivateInPlace();
             case OLEIVERB_HIDE:
-                Deactivate();
+                // The window stays: containers hide a control like this, and show it again by its handle.
+                DeactivateUi();
+                window_.Show(false);
                 return S_OK;
             case OLEIVERB_PROPERTIES:
             case kPropertiesVerb:
@@ -92,6 +94,7 @@ HRESULT InPlaceObject::ActivateInPlace() {
         return E_FAIL;
     }
     SetObjectRects(&params.rect, &clip);
+    window_.Show(true);
     if (const ComPtr<IOleClientSite> client = Site()) client->ShowObject();
     return S_OK;
 }

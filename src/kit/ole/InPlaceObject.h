@@ -33,6 +33,8 @@ protected:
     // Creates the content as a child of `parent`; called for each new window of the control. A kit::Window
     // made here keeps the control alive while it handles a message. The content is destroyed with the
     // control's window, at the latest before the control's destructor runs.
+    // No window in it may have WS_EX_CONTROLPARENT unless `parent` is given that style too: the dialog
+    // manager of Windows would walk out of the control, never find its way back in, and loop forever.
     virtual void CreateContent(HWND parent, const RECT& bounds) = 0;
     virtual HRESULT ShowProperties(HWND parent) = 0;
 

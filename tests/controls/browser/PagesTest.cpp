@@ -30,9 +30,13 @@ public:
     }
     STDMETHODIMP GetLocaleID(LCID*) override { return E_NOTIMPL; }
     STDMETHODIMP GetPageContainer(IUnknown**) override { return E_NOTIMPL; }
-    STDMETHODIMP TranslateAccelerator(MSG*) override { return S_FALSE; }
+    STDMETHODIMP TranslateAccelerator(MSG* message) override {
+        keys.push_back(message->wParam);
+        return S_OK;
+    }
 
     DWORD status = 0;
+    std::vector<WPARAM> keys;
 };
 
 // A frame of our own, since Wine's never asks a page to apply its changes.
@@ -106,6 +110,17 @@ TEST_F(PagesTest, AChangeSurvivesLeavingThePageAndLeavesOtherValuesAlone) {
     ASSERT_EQ(page_->Apply(), S_OK);
     EXPECT_FALSE(LateBound(second_).Get<bool>(L"ShowSearchList"));
     EXPECT_FALSE(LateBound(second_).Get<bool>(L"EnableDragDrop"));
+}
+
+TEST_F(PagesTest, TabWalksThePageAndTheKeysThatLeaveItGoToTheFrame) {
+    OpenPage(L"GORQ.TreeNodeBrowserPropPage.1");
+    SetFocus(Item(IDC_ENABLE_DRAG_DROP));
+    for (const WPARAM key : {VK_TAB, VK_TAB, VK_RETURN, VK_ESCAPE}) {
+        MSG message = {.hwnd = GetFocus(), .message = WM_KEYDOWN, .wParam = key};
+        EXPECT_EQ(page_->TranslateAccelerator(&message), S_OK);
+        EXPECT_EQ(GetFocus(), Item(IDC_ENABLE_CONTEXT_MENU));
+    }
+    EXPECT_EQ(site_->keys, (std::vector<WPARAM>{VK_TAB, VK_RETURN, VK_ESCAPE}));
 }
 
 bool ShowProperties(const HostedControl& host, const DialogDriver& drive) {

@@ -25,6 +25,30 @@ TEST_F(SearchDialogTest, AHitCanBeMarkedAndShownInATree) {
     EXPECT_EQ(TreeRows().at(2), L"Night");
 }
 
+TEST_F(SearchDialogTest, TheMessageAboutAHitWithoutAPlaceBelongsToTheHostsMainWindow) {
+    store_.File().Write(LabStoreJson(R"("Run": [{"id": 7, "name": "Idle"}])"));
+    Control()->RefreshAll();
+    InListDialog(L"Find...", [](const FrameDialog& dialog) {
+        dialog.Enter(L"name", L"=", L"Idle");
+        dialog.Press(IDOK);
+    });
+    kit::Window named;
+    ASSERT_TRUE(named.Create({.style = WS_OVERLAPPED}));
+
+    for (HWND answer : {HWND{}, named.Handle()}) {
+        host_.Events().On(eEventGetMainWnd,
+                          [&](const auto& arguments) { *arguments[0].puintVal = HandleToUlong(answer); });
+        host_.Activate();
+        const auto display = [&] {
+            ChooseFromMenu([&] { RightClick(ListCellPoint(ShownList(), 0)); }, L"Display in top tree");
+        };
+        EXPECT_TRUE(DriveDialog(display, [&](HWND box) {
+            EXPECT_EQ(GetWindow(box, GW_OWNER), answer ? answer : host_.Handle());
+            Click(GetDlgItem(box, IDOK));
+        }));
+    }
+}
+
 TEST_F(SearchDialogTest, ClearingTheCriteriaFindsAllAndThenEmptiesTheResults) {
     InFilterDialog([](const FrameDialog& dialog) {
         dialog.Enter(L"name", L"<>", L"Idle");
