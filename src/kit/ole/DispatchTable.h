@@ -17,7 +17,7 @@
 //
 //     static const kit::DispatchTable table = {
 //         kit::Method(1, L"Rename", &Shape::Rename),
-//         kit::Method(2, L"Area", [](Shape& self, kit::VariantRef area) { area.Set(kit::Variant(4.0)); }),
+//         kit::Method(2, L"Area", [](Shape& self, kit::VariantRef area) { area.Set(kit::Variant(4)); }),
 //         kit::Property(3, L"Visible", &Shape::IsVisible, &Shape::SetVisible),
 //         kit::DualProperty(4, L"Name", &Shape::get_Name, &Shape::put_Name),
 //     };

@@ -45,11 +45,6 @@ Variant::Variant(long long value) noexcept : Variant() {
     llVal = value;
 }
 
-Variant::Variant(double value) noexcept : Variant() {
-    vt = VT_R8;
-    dblVal = value;
-}
-
 Variant::Variant(std::wstring_view text) : Variant() {
     bstrVal = Bstr(text).Detach();
     vt = VT_BSTR;
@@ -121,11 +116,6 @@ int ValueOf(const VARIANT& value) {
 }
 
 template <>
-unsigned long ValueOf(const VARIANT& value) {
-    return Coerce(value, VT_UI4).ulVal;
-}
-
-template <>
 long long ValueOf(const VARIANT& value) {
     return Coerce(value, VT_I8).llVal;
 }
@@ -142,14 +132,6 @@ ComPtr<IUnknown> ValueOf(const VARIANT& value) {
     if (direct.vt == VT_UNKNOWN) return direct.punkVal;
     if (direct.vt == VT_DISPATCH) return direct.pdispVal;
     throw ComError(DISP_E_TYPEMISMATCH);
-}
-
-template <>
-ComPtr<IDispatch> ValueOf(const VARIANT& value) {
-    const auto object = ValueOf<ComPtr<IUnknown>>(value);
-    auto dispatch = Query<IDispatch>(object.Get());
-    if (object && !dispatch) throw ComError(DISP_E_TYPEMISMATCH);
-    return dispatch;
 }
 
 template <>

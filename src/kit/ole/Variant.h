@@ -22,7 +22,6 @@ public:
     explicit Variant(long value) noexcept;           // VT_I4
     explicit Variant(unsigned long value) noexcept;  // VT_UI4
     explicit Variant(long long value) noexcept;      // VT_I8
-    explicit Variant(double value) noexcept;         // VT_R8
     explicit Variant(std::wstring_view text);        // VT_BSTR
     explicit Variant(const wchar_t* text);           // VT_BSTR; null is the empty text
     explicit Variant(IUnknown* object) noexcept;     // VT_UNKNOWN, with a new reference
@@ -61,15 +60,11 @@ int ValueOf(const VARIANT& value);
 template <>
 long ValueOf(const VARIANT& value);
 template <>
-unsigned long ValueOf(const VARIANT& value);
-template <>
 long long ValueOf(const VARIANT& value);
 template <>
 std::wstring ValueOf(const VARIANT& value);
 template <>
 ComPtr<IUnknown> ValueOf(const VARIANT& value);
-template <>
-ComPtr<IDispatch> ValueOf(const VARIANT& value);
 template <>
 Variant ValueOf(const VARIANT& value);
 
