@@ -42,7 +42,8 @@ std::wstring ClassKey(const ComClass& entry) {
 
 bool TryWrite(const std::wstring& key, const std::wstring& value, const wchar_t* name = nullptr) {
     const auto bytes = static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t));
-    return RegSetKeyValueW(HKEY_CLASSES_ROOT, key.c_str(), name, REG_SZ, value.c_str(), bytes) == ERROR_SUCCESS;
+    return RegSetKeyValueW(HKEY_CLASSES_ROOT, key.c_str(), name, REG_SZ, value.c_str(), bytes) ==
+           ERROR_SUCCESS;
 }
 
 void Write(const std::wstring& key, const std::wstring& value, const wchar_t* name = nullptr) {

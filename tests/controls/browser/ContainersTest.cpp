@@ -101,7 +101,8 @@ TEST_P(ContainersTest, IsASingleStopInADialog) {
 
 TEST_P(ContainersTest, RefusesAggregationAndInterfacesThatItLacks) {
     const std::tuple<IUnknown*, IID, HRESULT> cases[] = {
-        {site_->Unknown(), IID_IUnknown, CLASS_E_NOAGGREGATION}, {nullptr, IID_IPersistStorage, E_NOINTERFACE}};
+        {site_->Unknown(), IID_IUnknown, CLASS_E_NOAGGREGATION},
+        {nullptr, IID_IPersistStorage, E_NOINTERFACE}};
     for (const auto& [outer, iid, code] : cases) {
         void* object = this;
         EXPECT_EQ(CoCreateInstance(id_, outer, CLSCTX_INPROC_SERVER, iid, &object), code);
@@ -132,15 +133,18 @@ TEST(PlatformContainer, CreatesTheBrowserByItsNameAndEndsItWithItsWindow) {
     const TestStore store;
     const TestConfiguration configuration;
     const ULONG before = References(store.Get());
-    const auto create = FindExport<HRESULT(LPCOLESTR, HWND, IStream*, IUnknown**, IUnknown**, REFIID, IUnknown*)>(
-        L"atl.dll", "AtlAxCreateControlEx");
+    const auto create =
+        FindExport<HRESULT(LPCOLESTR, HWND, IStream*, IUnknown**, IUnknown**, REFIID, IUnknown*)>(
+            L"atl.dll", "AtlAxCreateControlEx");
     TestWindow frame;
     kit::ComPtr<IUnknown> container;
     kit::ComPtr<IUnknown> control;
     ASSERT_EQ(create(L"GORQ.TreeNodeBrowserCtrl.1", frame.Handle(), nullptr, container.GetAddressOf(),
                      control.GetAddressOf(), IID_NULL, nullptr),
               S_OK);
-    EXPECT_EQ(LateBound(control).Call(L"OpenStore", static_cast<IUnknown*>(store.Get()), configuration.Path()).scode,
+    EXPECT_EQ(LateBound(control)
+                  .Call(L"OpenStore", static_cast<IUnknown*>(store.Get()), configuration.Path())
+                  .scode,
               S_OK);
     EXPECT_THAT(ListColumnTexts(VisibleDescendants(frame.Handle(), WC_LISTVIEWW).at(0), 0),
                 testing::ElementsAre(L"Engine lab"));

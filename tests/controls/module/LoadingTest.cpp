@@ -134,7 +134,8 @@ void EndWithLiveObjects() {
 
 TEST(LoadingDeathTest, NeitherHangsNorCrashesNorUpsetsTheHost) {
     for (void (*scenario)() : {LoadAndFree, LoadAndFreeInTheMultithreadedApartment, FreeOnAnotherThread,
-                               UnloadWhenUnused, CountStarts, HostOnAThreadThatDidNotLoadIt, CallFromTheMultithreadedApartment, EndWithLiveObjects}) {
+                               UnloadWhenUnused, CountStarts, HostOnAThreadThatDidNotLoadIt,
+                               CallFromTheMultithreadedApartment, EndWithLiveObjects}) {
         EXPECT_EXIT((OnNewThread(scenario), ExitProcess(kPassed)), testing::ExitedWithCode(kPassed), "");
     }
 }
