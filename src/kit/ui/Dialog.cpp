@@ -168,10 +168,6 @@ void Dialog::EnableItem(int id, bool enable) const {
     EnableWindow(Item(id), enable);
 }
 
-void Dialog::ShowItem(int id, bool show) const {
-    ShowWindow(Item(id), show ? SW_SHOW : SW_HIDE);
-}
-
 void Dialog::FocusItem(int id) const {
     if (HWND item = Item(id)) Send(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(item), TRUE);
 }

@@ -29,7 +29,6 @@ public:
     bool IsChecked(int id) const;
     void SetChecked(int id, bool checked) const;
     void EnableItem(int id, bool enable) const;
-    void ShowItem(int id, bool show) const;
     // Focuses a control as the Tab key would, selecting an edit's text.
     void FocusItem(int id) const;
     // A control's rectangle in the dialog's client coordinates.

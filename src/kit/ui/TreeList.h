@@ -81,7 +81,6 @@ public:
 
     // Drag and drop
 
-    ItemKey DropHighlight() const { return dropHighlight_; }
     // Takes effect on the screen at once; kNoItem removes it.
     void SetDropHighlight(ItemKey item);
     // The item's image and label; null without a window.

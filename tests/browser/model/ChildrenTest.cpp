@@ -73,6 +73,40 @@ TEST(Children, AreLabelledByTheRepresentingAttribute) {
     EXPECT_EQ(browser.ListLabels(Component::SearchList), Texts{L"1200"});
 }
 
+TEST(Children, OfSeveralListsStandListByListAndAreContinuedEachOnItsOwn) {
+    CheckedBrowser browser({.globalOptions = {"SHOW_ALL_ATTRIBUTES_RECURSIVE"}, .maxData = 2});
+    browser.Expand(L"");
+    EXPECT_EQ(browser.Rows(), (Texts{L"Endurance", L"Start-up", L"Continue...", L"Full load", L"Idle",
+                                     L"Continue...", L"Frost", L"Speed", L"Torque", L"Continue..."}));
+    browser.Model().LoadMore(browser.Reach(L"Continue..."));
+    EXPECT_EQ(browser.Rows(), (Texts{L"Empty", L"Endurance", L"Start-up", L"Full load", L"Idle",
+                                     L"Continue...", L"Frost", L"Speed", L"Torque", L"Continue..."}));
+}
+
+TEST(Children, TakeTheirIconsFromTheirElementOrElseFromTheirKind) {
+    std::string configuration =
+        ConfigurationJson({.levels = {"Run"},
+                           .browseOptions = {"SHOW_META_INFO", "SHOW_ALL_ATTRIBUTES_RECURSIVE"},
+                           .maxData = 2});
+    configuration = Replaced(configuration, R"("browseicon":10)", R"("browseicon":20)");
+    CheckedBrowser browser(Replaced(configuration, R"("browsemetaicon":14)", R"("browsemetaicon":21)"),
+                           SmallStoreJson());
+    browser->ToggleMetaInfo();
+    const std::pair<const wchar_t*, int> cases[] = {
+        {L"", 31},
+        {L"Run", 21},
+        {L"Run/Idle", 20},
+        {L"Run/Continue...", 0},
+        {L"Run/Idle/started", 7},
+        {L"Run/Idle/project", 12},
+        {L"Run/Idle/project/Start-up", 10},
+    };
+    for (const auto& [path, icon] : cases) {
+        const kit::ItemKey item = ToItem(browser.Reach(path));
+        EXPECT_EQ(browser->Trees().Tree(Component::LowerTree).LookOf(item).image, icon) << std::wstring(path);
+    }
+}
+
 TEST(Children, AllAttributesShowTheirTypesAndValues) {
     CheckedBrowser browser(
         ConfigurationOptions{.globalOptions = {"SHOW_ALL_ATTRIBUTES_RECURSIVE"}},
