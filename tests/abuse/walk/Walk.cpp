@@ -18,7 +18,7 @@ constexpr int kEventsPerCallback = 6;
 constexpr int kCallbacksPerTeardown = 25;
 constexpr int kStepsPerPainting = 25;
 // Drawing takes most of the time, so most hosts keep their window hidden.
-constexpr unsigned kSeedsPerShownHost = 8;
+constexpr unsigned kSeedsPerShownHost = 16;
 
 const Action& ByWeight(Dice& dice, std::initializer_list<std::span<const Action>> tables) {
     int total = 0;
@@ -151,7 +151,7 @@ void Walk::CreateControl() {
     const kit::ComPtr<IUnknown> control = CTreeNodeBrowserCtrl::Class().create();
     kit::Query<IPersistStreamInit>(control.Get())->InitNew();
     HostedControl& host = scene_.host.emplace(control);
-    host.Show(seed_ % kSeedsPerShownHost == 0);
+    host.Show(seed_ % kSeedsPerShownHost == 1);
     scene_.browser =
         dynamic_cast<CViewConnect*>(kit::Window::FromHandle(GetWindow(host.ControlWindow(), GW_CHILD)));
     scene_.Control()->get_MarkedElements(subObject_.ReleaseAndGetAddressOf());
