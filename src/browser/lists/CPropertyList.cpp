@@ -70,7 +70,8 @@ void CPropertyList::OnSize(int /*width*/, int /*height*/) {
 }
 
 void CPropertyList::FitColumns() {
-    if (!fitColumns_ || !Handle()) return;
+    // In a small window each new width may show or hide a scroll bar, and that changes the size again.
+    if (!fitColumns_ || !Handle() || std::exchange(fitting_, true)) return;
     int widest = TextWidth(ColumnAt(kNameColumn).title);
     for (const PropertyRow& property : properties_) widest = std::max(widest, TextWidth(property.name));
     const int available = ClientRect().right;
@@ -79,6 +80,7 @@ void CPropertyList::FitColumns() {
     SetColumnWidth(kValueColumn, kMinimumWidth);
     SetColumnWidth(kNameColumn, nameWidth);
     SetColumnWidth(kValueColumn, std::max<int>(kMinimumWidth, ClientRect().right - nameWidth));
+    fitting_ = false;
 }
 
 std::optional<LRESULT> CPropertyList::OnNotify(NMHDR& header) {

@@ -45,6 +45,7 @@ private:
     std::vector<PropertyRow> properties_;
     // Until the user sizes a column, the names get the room that they need and the values the rest.
     bool fitColumns_ = true;
+    bool fitting_ = false;
 };
 
 }  // namespace gorq
