@@ -30,6 +30,9 @@ TEST(Abuse, TreesListsAndCollectionsAgreeWhateverUserAndHostDo) {
 
     Tallies tallies;
     for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) {
+        // A walk that hangs can report nothing.
+        std::printf("Walking with seed %d\n", seed);
+        std::fflush(stdout);
         Walk walk(seed, tallies);
         int step = 0;
         while (step < steps && walk.Step()) ++step;

@@ -117,6 +117,12 @@ TEST_F(PropertyListTest, TheKeyboardFindsARowOpensItsMenuAndAsksForHelp) {
     EXPECT_EQ(calls_, (Texts{L"menu Started", L"help 7"}));
 }
 
+TEST_F(PropertyListTest, ComesToRestInAWindowWhoseScrollBarsDependOnTheColumns) {
+    for (const int height : {10, 19, 28, 37}) list_.Move({0, 0, 65, height});
+    list_.Move({0, 0, 400, 300});
+    EXPECT_EQ(list_.ColumnWidth(0) + list_.ColumnWidth(1), list_.ClientRect().right);
+}
+
 TEST_F(PropertyListTest, ColumnsFitUntilTheUserSizesThemAndEverythingOutlivesTheWindow) {
     EXPECT_GT(list_.ColumnWidth(0), list_.TextWidth(L"ambient temperature") + kit::ImageList::kImageSize);
     EXPECT_EQ(list_.ColumnWidth(0) + list_.ColumnWidth(1), list_.ClientRect().right);
