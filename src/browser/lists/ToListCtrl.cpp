@@ -14,6 +14,8 @@
 namespace gorq {
 namespace {
 
+constexpr int kManyRows = 1000;
+
 class Nesting {
 public:
     explicit Nesting(int& depth) : depth_(++depth) {}
@@ -123,25 +125,19 @@ void ToListCtrl::CatchUp() {
 
     // Otherwise the control would invalidate every row whose selection changes by itself.
     const kit::RedrawLock lock(Handle());
-    Select(kAllRows, false);
     if (const int focused = FocusedRow(); focused != kNone) SetRowState(focused, 0, LVIS_FOCUSED);
     SetRowCount(rows_.Count());
-    RestoreSelection();
+    SetSelectedRows(rows_.SelectedPositions());
+    if (const int focused = rows_.FocusedPosition(); focused != kNone) SetFocusedRow(focused);
     selectionParked_ = false;
 }
 
-// Each row costs a message, so a selection of most rows is made by leaving the others out.
-void ToListCtrl::RestoreSelection() const {
-    const std::vector<int> selected = rows_.SelectedPositions();
-    if (selected.size() > 1 && std::ssize(selected) > rows_.Count() / 2) {
-        Select(kAllRows);
-        for (int position = 0; position < rows_.Count(); ++position) {
-            if (!std::binary_search(selected.begin(), selected.end(), position)) Select(position, false);
-        }
-    } else {
-        for (const int position : selected) Select(position);
-    }
-    if (const int focused = rows_.FocusedPosition(); focused != kNone) SetFocusedRow(focused);
+// Some versions of the control invalidate each row whose selection the user changes, on the screen or not.
+bool ToListCtrl::MayReselectManyRows(UINT message, WPARAM wParam, LPARAM lParam) const {
+    if (rows_.Count() < kManyRows) return false;
+    const bool goesToRow = message == WM_CHAR || (message == WM_KEYDOWN && wParam >= VK_PRIOR && wParam <= VK_DOWN) ||
+        ((message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) && (HitTest(kit::PointFromParam(lParam)).flags & LVHT_ONITEM));
+    return goesToRow && (kit::IsKeyDown(VK_SHIFT) || Send(LVM_GETSELECTEDCOUNT) >= kManyRows);
 }
 
 std::optional<RowKey> ToListCtrl::KeyAt(int position) const {
@@ -159,6 +155,7 @@ LRESULT ToListCtrl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             const std::optional<RowKey> row = KeyAt(GetContextMenuPoint(position));
             deferred_.emplace_back([this, row, position] { OnContextMenu(row, position); });
         } else {
+            const kit::RedrawLock lock(MayReselectManyRows(message, wParam, lParam) ? Handle() : nullptr);
             result = List::HandleMessage(message, wParam, lParam);
         }
     }

@@ -57,7 +57,7 @@ private:
     void ShowColumns() const;
     void ParkSelection();
     void CatchUp();
-    void RestoreSelection() const;
+    bool MayReselectManyRows(UINT message, WPARAM wParam, LPARAM lParam) const;
     std::optional<RowKey> KeyAt(int position) const;
     int GetContextMenuPoint(POINT& position) const;
     void RunDeferred();

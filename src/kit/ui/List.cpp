@@ -1,6 +1,7 @@
 #include "kit/ui/List.h"
 
-#include <numeric>
+#include <algorithm>
+#include <iterator>
 
 #include "kit/ui/Geometry.h"
 
@@ -14,6 +15,33 @@ constexpr size_t kUsualTextLength = 128;
 // The control's structures have one text field for both directions.
 wchar_t* InputText(const std::wstring& text) {
     return const_cast<wchar_t*>(text.c_str());
+}
+
+// Talks to the control itself. Passing through the subclass costs far more than the control's own work, which
+// tells when there is a message for each of many rows.
+class BareControl {
+public:
+    explicit BareControl(HWND control)
+        : control_(control), procedure_(reinterpret_cast<WNDPROC>(GetClassLongPtrW(control, GCLP_WNDPROC))) {}
+
+    int NextSelectedRow(int after) const {
+        return static_cast<int>(CallWindowProcW(procedure_, control_, LVM_GETNEXTITEM, after, LVNI_SELECTED));
+    }
+
+    void Select(int row, bool select) const {
+        const LVITEMW item = {.state = select ? LVIS_SELECTED : 0U, .stateMask = LVIS_SELECTED};
+        CallWindowProcW(procedure_, control_, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&item));
+    }
+
+private:
+    HWND control_;
+    WNDPROC procedure_;
+};
+
+std::vector<int> Without(std::span<const int> rows, std::span<const int> others) {
+    std::vector<int> rest;
+    std::set_difference(rows.begin(), rows.end(), others.begin(), others.end(), std::back_inserter(rest));
+    return rest;
 }
 
 }  // namespace
@@ -191,18 +219,22 @@ int List::FirstSelectedRow() const {
 }
 
 std::vector<int> List::SelectedRows() const {
-    const auto count = static_cast<size_t>(Send(LVM_GETSELECTEDCOUNT));
     std::vector<int> rows;
-    if (count == static_cast<size_t>(RowCount())) {
-        rows.resize(count);
-        std::iota(rows.begin(), rows.end(), 0);
-    }
-    for (int row = kNone; rows.size() < count;) {
-        row = static_cast<int>(Send(LVM_GETNEXTITEM, row, LVNI_SELECTED));
-        if (row == kNone) break;
-        rows.push_back(row);
-    }
+    int row = FirstSelectedRow();
+    if (row == kNone) return rows;
+    for (const BareControl control(Handle()); row != kNone; row = control.NextSelectedRow(row)) rows.push_back(row);
     return rows;
+}
+
+// Each row that changes costs a message and a notification.
+void List::SetSelectedRows(std::span<const int> rows) const {
+    if (rows.empty()) return Select(kAllRows, false);
+    if (rows.size() > 1 && std::ssize(rows) == RowCount()) return Select(kAllRows);
+    if (!Handle()) return;
+    const std::vector<int> before = SelectedRows();
+    const BareControl control(Handle());
+    for (const int row : Without(before, rows)) control.Select(row, false);
+    for (const int row : Without(rows, before)) control.Select(row, true);
 }
 
 int List::FocusedRow() const {

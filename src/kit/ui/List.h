@@ -80,7 +80,9 @@ public:
         SetRowState(row, select ? LVIS_SELECTED : 0, LVIS_SELECTED);
     }
     int FirstSelectedRow() const;
+    // Both in ascending order.
     std::vector<int> SelectedRows() const;
+    void SetSelectedRows(std::span<const int> rows) const;
     int FocusedRow() const;
     // Also makes it the row from which Shift extends the selection.
     void SetFocusedRow(int row) const;

@@ -8,7 +8,7 @@ namespace kit {
 // A null or hidden window is left alone: switching its painting back on would show it.
 class RedrawLock {
 public:
-    explicit RedrawLock(HWND window) : window_(IsWindowVisible(window) ? window : nullptr) {
+    explicit RedrawLock(HWND window) : window_(window && IsWindowVisible(window) ? window : nullptr) {
         if (window_) SendMessageW(window_, WM_SETREDRAW, FALSE, 0);
     }
     ~RedrawLock() {

@@ -143,7 +143,7 @@ void TreeList::Redraw() {
     redrawWanted_ = updateDepth_ > 0;
     if (redrawWanted_) return;
     tip_.HideTip();
-    Invalidate();
+    if (!std::exchange(invalidated_, true)) Invalidate();
 }
 
 int TreeList::TopRow() const {
@@ -231,6 +231,7 @@ void TreeList::SetDropHighlight(ItemKey item) {
 }
 
 LRESULT TreeList::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    invalidated_ = false;
     switch (message) {
         case WM_ERASEBKGND:
             return TRUE;

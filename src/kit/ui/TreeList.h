@@ -149,6 +149,8 @@ private:
     // The list view is behind: an update is under way, or it has no client area and so cannot be scrolled.
     bool rowsChanged_ = false;
     bool redrawWanted_ = false;
+    // The whole window is invalid, and no message has come since that could have painted it.
+    bool invalidated_ = false;
     ItemKey topItem_ = kNoItem;       // Stays at the top of the window across an update.
     ItemKey itemToReveal_ = kNoItem;  // Comes into view after the update.
 
