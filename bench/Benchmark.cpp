@@ -4,8 +4,10 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <stdexcept>
 #include <string>
-#include <vector>
+
+#include "support/MessagePump.h"
 
 namespace gorq::bench {
 namespace {
@@ -15,13 +17,28 @@ auto& Benchmarks() {
     return benchmarks;
 }
 
+double Median(Times times) {
+    std::ranges::sort(times);
+    return times.at(times.size() / 2);
+}
+
 }  // namespace
 
-void Report::Ratio(std::string_view what, double measured, double baseline, double limit) {
-    const double ratio = measured / baseline;
+void Report::Ratio(std::string_view what, const Times& measured, const Times& baseline, double limit) {
+    const double ratio = Median(measured) / Median(baseline);
     std::printf("  %-62s %8.2f x   limit %-5g %-6s (%.1f ms / %.1f ms)\n", std::string(what).c_str(), ratio,
-                limit, Judge(ratio, limit), measured, baseline);
+                limit, Judge(ratio, limit), Median(measured), Median(baseline));
     std::fflush(stdout);
+}
+
+void Report::Compare(std::string_view what, const Round& measured, const Round& baseline, double limit) {
+    Times measuredTimes;
+    Times baselineTimes;
+    for (int round = 0; round < kRounds; ++round) {
+        measuredTimes.push_back(measured());
+        baselineTimes.push_back(baseline());
+    }
+    Ratio(what, measuredTimes, baselineTimes, limit);
 }
 
 void Report::Amount(std::string_view what, double amount, std::string_view unit, double limit) {
@@ -49,16 +66,15 @@ void Benchmark::RunMatching(std::string_view text, Report& report) {
 }
 
 double Time(const std::function<void()>& work) {
+    test::PumpMessages();
     const auto start = std::chrono::steady_clock::now();
     work();
+    test::PumpMessages();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-double Median(const std::function<double()>& round, int rounds) {
-    std::vector<double> figures(rounds);
-    std::ranges::generate(figures, round);
-    std::ranges::sort(figures);
-    return figures[figures.size() / 2];
+void Require(bool done, const char* what) {
+    if (!done) throw std::runtime_error(std::string("not done: ") + what);
 }
 
 }  // namespace gorq::bench

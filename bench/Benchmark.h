@@ -2,14 +2,30 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace gorq::bench {
 
-// Collects the figures of a run and prints each beside its limit.
+// The sizes that most benchmarks compare, and what the larger one may cost: linear is 10, quadratic 100.
+inline constexpr int kFew = 5'000;
+inline constexpr int kMany = 50'000;
+inline constexpr double kGrowthLimit = 15;
+
+inline constexpr int kRounds = 5;
+
+// In milliseconds, one for each round.
+using Times = std::vector<double>;
+// Sets up untimed, and gives the Time of its work.
+using Round = std::function<double()>;
+
+// Collects the figures of a run and prints each beside its limit. The two sides of a ratio should take
+// turns, so that a change in the machine's load hits both.
 class Report {
 public:
-    // Both times are in milliseconds.
-    void Ratio(std::string_view what, double measured, double baseline, double limit);
+    // The ratio of the medians.
+    void Ratio(std::string_view what, const Times& measured, const Times& baseline, double limit);
+    // The same, for times that are yet to be taken.
+    void Compare(std::string_view what, const Round& measured, const Round& baseline, double limit);
     void Amount(std::string_view what, double amount, std::string_view unit, double limit);
 
     bool WithinLimits() const { return withinLimits_; }
@@ -30,10 +46,10 @@ public:
     static void RunMatching(std::string_view text, Report& report);
 };
 
-// The milliseconds that the work takes.
+// The milliseconds that the work takes, with the painting that it causes and no other.
 double Time(const std::function<void()>& work);
 
-// The median of what several rounds give. A round sets up untimed and returns the Time of its work.
-double Median(const std::function<double()>& round, int rounds = 5);
+// Ends the run when work that was timed has not been done.
+void Require(bool done, const char* what);
 
 }  // namespace gorq::bench

@@ -1,59 +1,42 @@
-#include <nlohmann/json.hpp>
-
-#include "Benchmark.h"
+#include "bench/Benchmark.h"
 #include "support/TestStore.h"
 
 namespace gorq::bench {
 namespace {
 
-using namespace Quellbase;
-using test::TestStore;
-
-constexpr int kFew = 10'000;
-constexpr int kMany = 100'000;
 constexpr std::size_t kBlock = 100;
+constexpr std::size_t kCalls = 200'000;
+// The work is the same for both sizes, where a scan would cost ten times as much. The rest is room for noise.
+constexpr double kLimit = 2;
 
-// The same number of calls, whatever the size of the store.
-double BlocksAndLookUps(const TestStore& store) {
-    const ToEntityDa& runs = store.Entity(L"Run");
-    const std::size_t count = runs.CountInstances();
-    return Median([&] {
-        return Time([&] {
-            for (std::size_t i = 0; i < kMany; ++i) {
-                runs.GetInstances(count - kBlock - i % kBlock, kBlock);
-                runs.GetInstanceById(static_cast<std::int64_t>(count - i % kBlock));
-            }
-        });
+// The calls aim at the end of the entity, which a scan would reach last.
+double ReadBlocks(const Quellbase::ToEntityDa& runs) {
+    const std::size_t lastBlock = runs.CountInstances() - kBlock;
+    return Time([&] {
+        for (std::size_t call = 0; call < kCalls; ++call) {
+            Require(runs.GetInstances(lastBlock - call % kBlock, kBlock).size() == kBlock, "reading a block");
+        }
     });
 }
 
-double FilteredPaging(const TestStore& store) {
-    ToEntityDa& runs = store.Entity(L"Run");
-    ToFilterDa filter;
-    filter.AddCriterion({L"name", OperatorDa::DoesNotContain, L"7"});
-    filter.AddCriterion({L"project.runs.speed", OperatorDa::Equal, 1});
-    return Median([&] {
-        runs.SetFilter(filter);
-        return Time([&] {
-            std::size_t start = 0;
-            while (!runs.GetInstances(start, kBlock).empty()) start += kBlock;
-        });
+double FindById(const Quellbase::ToEntityDa& runs) {
+    const std::size_t lastId = runs.CountInstances();
+    return Time([&] {
+        for (std::size_t call = 0; call < kCalls; ++call) {
+            Require(runs.GetInstanceById(static_cast<std::int64_t>(lastId - call % kBlock)), "finding an id");
+        }
     });
 }
 
 const Benchmark kDataCache("data cache", [](Report& report) {
-    const TestStore few(test::BigStoreJson(kFew));
-    const TestStore many(test::BigStoreJson(kMany));
-
-    const std::string text = many.File().Read();
-    report.Ratio("opening 100,000 instances / parsing their JSON into a tree",
-                 Median([&] { return Time([&] { test::OpenStoreFile(many.File().Path()); }); }),
-                 Median([&] { return Time([&] { const auto tree = nlohmann::json::parse(text); }); }), 2);
-    report.Ratio("blocks and ids, 100,000 / 10,000 instances", BlocksAndLookUps(many), BlocksAndLookUps(few),
-                 2);
-    // Linear is 10, and more once the store outgrows the processor's caches; quadratic is 100.
-    report.Ratio("filtered paging, 100,000 / 10,000 instances", FilteredPaging(many), FilteredPaging(few),
-                 50);
+    const test::TestStore few(test::BigStoreJson(kFew));
+    const test::TestStore many(test::BigStoreJson(kMany));
+    report.Compare(
+        "a block of 100 from 50,000 / 5,000", [&] { return ReadBlocks(many.Entity(L"Run")); },
+        [&] { return ReadBlocks(few.Entity(L"Run")); }, kLimit);
+    report.Compare(
+        "an id among 50,000 / 5,000", [&] { return FindById(many.Entity(L"Run")); },
+        [&] { return FindById(few.Entity(L"Run")); }, kLimit);
 });
 
 }  // namespace

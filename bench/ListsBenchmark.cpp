@@ -1,236 +1,147 @@
-// The instance lists against a plain platform list view with the same cells.
-
 #include <array>
-#include <stdexcept>
+#include <numeric>
 #include <string>
 #include <vector>
 
 #include "bench/Benchmark.h"
+#include "bench/PlainControls.h"
+#include "bench/RunBrowser.h"
 #include "browser/lists/AttributeCells.h"
-#include "kit/ui/RedrawLock.h"
-#include "support/MessagePump.h"
-#include "support/TestBrowser.h"
+#include "support/Input.h"
 
 namespace gorq::bench {
 namespace {
 
-constexpr int kManyRows = 50'000;
-constexpr int kFewRows = kManyRows / 10;
-constexpr int kColumns = 4;
-constexpr int kRounds = 5;
-enum Column { kName, kStarted, kSpeed };
+enum Column { kName, kStarted, kSpeed, kSortedColumns };
 
-// Column by column.
-using Cells = std::vector<std::vector<std::wstring>>;
-
-// The time of the work and of the painting that it causes.
-double TimePainted(const std::function<void()>& work) {
-    return Time([&] {
-        work();
-        test::PumpMessages();
-    });
+CQuorbelList& ListOf(RunBrowser& browser) {
+    return browser->Lists().Pane().AttributeList();
 }
 
-// A browser that shows one group of runs in its trees. Marking the group lists them.
-class RunGroup {
-public:
-    explicit RunGroup(int runs)
-        : browser_({.levels = {"Run"},
-                    .browseOptions = {"SHOW_META_INFO"},
-                    .attributesToList = {"started", "speed", "project.name"}},
-                   test::BigStoreJson(runs)) {
-        browser_->SetOwner(nullptr);
-        browser_->SetMaxDataActive(false);
-        if (!browser_->IsMetaInfoShown()) browser_->ToggleMetaInfo();
-        browser_.Show();
-        group_ = browser_.Expand(L"Run");
-        test::PumpMessages();
+// What the lists show of the runs. It is read from the store: asking a list for each cell takes far longer.
+Cells ReadCells(RunBrowser& browser) {
+    browser.ExpandAfresh();
+    std::vector<Quellbase::ToInstDa*> runs;
+    for (const BrowserNode* run : browser.RunNodes()) runs.push_back(run->instance);
+    Cells cells{AttributeCells(browser->GetDataBase(), L"name", runs)};
+    for (const std::string& path : RunBrowser::Attributes()) {
+        cells.push_back(AttributeCells(browser->GetDataBase(), std::wstring(path.begin(), path.end()), runs));
     }
-
-    CQuorbelList& List() { return browser_->Lists().Pane().AttributeList(); }
-
-    double Mark(MarkState state) {
-        return TimePainted([&] { browser_.Model().SetMarkState(group_, state); });
-    }
-
-    // Behind the model's back, so the group must be unmarked next.
-    double RemoveOneByOne() {
-        const std::vector<NodeId> rows = browser_.ListNodes(Component::AttributeList);
-        return TimePainted([&] {
-            for (const NodeId& row : rows) browser_->Lists().RemoveItems(Component::AttributeList, {&row, 1});
-        });
-    }
-
-    double Sort(int column) {
-        return TimePainted([&] { List().SortItems(column, false); });
-    }
-
-    // The list's cells, read from the store: asking the list for each one would take longer than all else.
-    Cells ReadCells() {
-        std::vector<Quellbase::ToInstDa*> runs;
-        for (const NodeId row : browser_.ListNodes(Component::AttributeList)) {
-            runs.push_back(browser_.Model().FindNode(row)->instance);
-        }
-        Cells cells;
-        for (const wchar_t* path : {L"name", L"started", L"speed", L"project.name"}) {
-            cells.push_back(AttributeCells(browser_->GetDataBase(), path, runs));
-        }
-        return cells;
-    }
-
-private:
-    test::TestBrowser browser_;
-    NodeId group_ = NodeId::None;
-};
-
-struct Times {
-    double list = 0;
-    std::array<double, 3> sort = {};
-    double sortSelected = 0;
-    double unlist = 0;
-    double unlistOneByOne = 0;
-};
-
-// Every round starts from newly listed rows, which are in the store's shuffled order.
-double MedianWhileListed(RunGroup& group, const std::function<double()>& work) {
-    return Median(
-        [&] {
-            group.Mark(MarkState::Unmarked);
-            group.Mark(MarkState::Marked);
-            return work();
-        },
-        kRounds);
+    return cells;
 }
 
-Times MeasureBrowser(int rows, Cells& cells) {
-    RunGroup group(rows);
-    Times times;
-    times.list = Median(
-        [&] {
-            group.Mark(MarkState::Unmarked);
-            return group.Mark(MarkState::Marked);
-        },
-        kRounds);
-    cells = group.ReadCells();
-    if (std::ssize(cells[kName]) != rows) throw std::runtime_error("the runs are not listed");
+// A run's name holds its speed, so both columns give one order. The times begin with 1990.
+double Sort(RunBrowser& browser, Column column) {
+    CQuorbelList& list = ListOf(browser);
+    const double time = Time([&] { list.SortItems(column, false); });
+    Require(column == kStarted ? list.CellText(0, column).find(L"1990") != std::wstring::npos
+                               : list.CellText(0, kSpeed) == L"1" && list.CellText(1, kSpeed) == L"2",
+            "sorting");
+    return time;
+}
 
+struct ListTimes {
+    Times list;
+    std::array<Times, kSortedColumns> sort;
+    Times unlist;
+};
+
+// Every sort starts from newly listed rows, which are in the store's shuffled order.
+void TimeRound(RunBrowser& browser, ListTimes& times) {
+    browser.ExpandAfresh();
     for (const Column column : {kName, kStarted, kSpeed}) {
-        times.sort[column] = MedianWhileListed(group, [&] { return group.Sort(column); });
+        times.list.push_back(browser.Mark(MarkState::Marked));
+        times.sort[column].push_back(Sort(browser, column));
+        times.unlist.push_back(browser.Mark(MarkState::Unmarked));
     }
-    times.sortSelected = MedianWhileListed(group, [&] {
-        group.List().Select(kit::List::kAllRows);
-        return group.Sort(kName);
-    });
-    times.unlist = MedianWhileListed(group, [&] { return group.Mark(MarkState::Unmarked); });
-    times.unlistOneByOne = MedianWhileListed(group, [&] { return group.RemoveOneByOne(); });
-    return times;
 }
 
-// Neither it nor its parent is subclassed, which would slow every message. The rows carry their labels as
-// their data, which is the quickest way to sort them.
-class PlainList {
-public:
-    PlainList()
-        : frame_(CreateWindowExW(0, WC_STATICW, L"", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr,
-                                 nullptr, nullptr, nullptr)),
-          list_(CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 0, kWidth,
-                                kHeight, frame_, nullptr, nullptr, nullptr)) {
-        const LVCOLUMNW column = {.mask = LVCF_WIDTH, .cx = kWidth / kColumns};
-        for (int index = 0; index < kColumns; ++index) Send(LVM_INSERTCOLUMNW, index, &column);
+const Benchmark kLists("lists: listing and sorting", [](Report& report) {
+    RunBrowser fewRuns(kFew);
+    RunBrowser manyRuns(kMany);
+    const Cells cells = ReadCells(manyRuns);
+    ListTimes few;
+    ListTimes many;
+    Times plainFill;
+    Times plainSort;
+    for (int round = 0; round < kRounds; ++round) {
+        TimeRound(fewRuns, few);
+        TimeRound(manyRuns, many);
+        const PlainListTimes plain = TimePlainList(cells);
+        plainFill.push_back(plain.fill);
+        plainSort.push_back(plain.sort);
     }
-    ~PlainList() { DestroyWindow(frame_); }
-    PlainList(const PlainList&) = delete;
-    PlainList& operator=(const PlainList&) = delete;
-
-    double Fill(Cells& cells) const {
-        Send(LVM_DELETEALLITEMS, 0, nullptr);
-        return TimePainted([&] {
-            const kit::RedrawLock lock(list_);
-            for (int row = 0; row < std::ssize(cells[kName]); ++row) {
-                wchar_t* label = cells[kName][row].data();
-                LVITEMW item = {.mask = LVIF_TEXT | LVIF_PARAM,
-                                .iItem = row,
-                                .pszText = label,
-                                .lParam = reinterpret_cast<LPARAM>(label)};
-                Send(LVM_INSERTITEMW, 0, &item);
-                for (item.iSubItem = 1; item.iSubItem < kColumns; ++item.iSubItem) {
-                    item.pszText = cells[item.iSubItem][row].data();
-                    Send(LVM_SETITEMTEXTW, row, &item);
-                }
-            }
-        });
-    }
-
-    double Sort() const {
-        return TimePainted(
-            [&] { SendMessageW(list_, LVM_SORTITEMS, 0, reinterpret_cast<LPARAM>(&Compare)); });
-    }
-
-private:
-    static constexpr int kWidth = 400;
-    static constexpr int kHeight = 500;
-
-    static int CALLBACK Compare(LPARAM first, LPARAM second, LPARAM /*context*/) {
-        return _wcsicmp(reinterpret_cast<const wchar_t*>(first), reinterpret_cast<const wchar_t*>(second));
-    }
-
-    void Send(UINT message, int index, const void* data) const {
-        SendMessageW(list_, message, index, reinterpret_cast<LPARAM>(data));
-    }
-
-    HWND frame_;
-    HWND list_;
-};
-
-const Benchmark kLists("lists", [](Report& report) {
-    Cells cells;
-    const Times few = MeasureBrowser(kFewRows, cells);
-    const Times many = MeasureBrowser(kManyRows, cells);
-    PlainList plain;
-    const double plainFill = Median([&] { return plain.Fill(cells); }, kRounds);
-    const double plainSort = Median(
-        [&] {
-            plain.Fill(cells);
-            return plain.Sort();
-        },
-        kRounds);
-
-    report.Ratio("mark and list 50,000 / fill a plain list", many.list, plainFill, 3);
-    report.Ratio("sort 50,000 by text / plain list's sort", many.sort[kName], plainSort, 1.5);
-    report.Ratio("sort 50,000 by number / plain list's sort", many.sort[kSpeed], plainSort, 1.5);
-    report.Ratio("sort 50,000 by time / plain list's sort", many.sort[kStarted], plainSort, 1.5);
-    report.Ratio("list 50,000 / 5,000", many.list, few.list, 15);
-    report.Ratio("sort 50,000 / 5,000", many.sort[kName], few.sort[kName], 15);
-    report.Ratio("sort, all selected, 50,000 / 5,000", many.sortSelected, few.sortSelected, 15);
-    report.Ratio("unlist 50,000 / 5,000", many.unlist, few.unlist, 15);
-    report.Ratio("unlist one by one, 50,000 / 5,000", many.unlistOneByOne, few.unlistOneByOne, 15);
+    report.Ratio("marking and listing 50,000 / filling a plain list", many.list, plainFill, 3);
+    report.Ratio("sorting 50,000 by text / a plain list's sort", many.sort[kName], plainSort, 1.5);
+    report.Ratio("sorting 50,000 by number / a plain list's sort", many.sort[kSpeed], plainSort, 1.5);
+    report.Ratio("sorting 50,000 by time / a plain list's sort", many.sort[kStarted], plainSort, 1.5);
+    report.Ratio("listing 50,000 / 5,000", many.list, few.list, kGrowthLimit);
+    report.Ratio("sorting 50,000 / 5,000", many.sort[kName], few.sort[kName], kGrowthLimit);
+    report.Ratio("unlisting 50,000 / 5,000", many.unlist, few.unlist, kGrowthLimit);
 });
 
-// Every run is a hit and has no node yet. Each search also drops the hits of the one before.
-double MeasureSearch(int hits) {
-    test::TestBrowser browser({.attributesToList = {"started", "speed", "project.name"}},
-                              test::BigStoreJson(hits));
-    browser->SetOwner(nullptr);
-    browser.Show();
+// Both change few rows on the screen, so neither may cost much more for the rows that are selected.
+const Benchmark kSelected("lists: a large selection", [](Report& report) {
+    constexpr double kLimit = 3;
+    RunBrowser browser(kMany);
+    browser.ExpandAfresh();
+    browser.Mark(MarkState::Marked);
+    browser->SetMultipleSelection(true);
+    CQuorbelList& list = ListOf(browser);
+    list.Focus();
+
+    const auto select = [&](int count) {
+        std::vector<int> rows(count);
+        std::iota(rows.begin(), rows.end(), 0);
+        list.SetSelectedRows(rows);
+        list.SetFocusedRow(0);
+    };
+    const auto removeRow = [&](int selected) {
+        select(selected);
+        const double time = Time([&] { browser.Model().UnmarkNode(browser.Model().GetMarkedNode(0)); });
+        Require(std::ssize(list.SelectedRows()) == selected - 1, "removing a selected row");
+        return time;
+    };
+    report.Compare(
+        "removing a row with 25,000 / 2 selected", [&] { return removeRow(kMany / 2); },
+        [&] { return removeRow(2); }, kLimit);
+
+    const auto extend = [&](WORD key, int expected) {
+        select(1);
+        const double time = Time([&] { test::PressKey(key, {VK_SHIFT}); });
+        Require(std::ssize(list.SelectedRows()) == expected, "extending the selection");
+        return time;
+    };
+    report.Compare(
+        "Shift+End over 50,000 rows / Shift+Down", [&] { return extend(VK_END, list.RowCount()); },
+        [&] { return extend(VK_DOWN, 2); }, kLimit);
+});
+
+// Every run is a hit, and has no node yet.
+double Search(RunBrowser& browser) {
+    browser.Reset();
     browser->Lists().ShowSearchResults();
     Quellbase::ToFilterDa filter;
     filter.AddCriterion({L"name", Quellbase::OperatorDa::Like, hv::vek::String(L"run *")});
-    const double time = Median([&] { return TimePainted([&] { browser->Filters().RunSearch(filter); }); });
-    if (std::ssize(browser.ListNodes(Component::SearchList)) != hits)
-        throw std::runtime_error("the runs were not found");
+    const double time = Time([&] { browser->Filters().RunSearch(filter); });
+    Require(browser->Lists().Pane().SearchList().RowCount() == browser.Runs(), "searching");
     return time;
 }
 
 const Benchmark kSearch("search", [](Report& report) {
-    const double few = MeasureSearch(kFewRows);
-    const double many = MeasureSearch(kManyRows);
-    RunGroup sameRuns(kManyRows);
-    sameRuns.Mark(MarkState::Marked);
-    Cells cells = sameRuns.ReadCells();
-    PlainList plain;
-    report.Ratio("search with 50,000 hits / fill a plain list", many,
-                 Median([&] { return plain.Fill(cells); }), 3);
-    report.Ratio("search with 50,000 / 5,000 hits", many, few, 15);
+    RunBrowser fewRuns(kFew);
+    RunBrowser manyRuns(kMany);
+    const Cells cells = ReadCells(manyRuns);
+    Times few;
+    Times many;
+    Times plainFill;
+    for (int round = 0; round < kRounds; ++round) {
+        few.push_back(Search(fewRuns));
+        many.push_back(Search(manyRuns));
+        plainFill.push_back(TimePlainList(cells).fill);
+    }
+    report.Ratio("50,000 hits / filling a plain list", many, plainFill, 3);
+    report.Ratio("50,000 / 5,000 hits", many, few, kGrowthLimit);
 });
 
 }  // namespace

@@ -1,137 +1,55 @@
 #include <windows.h>
 
-#include <commctrl.h>
-
 #include <array>
-#include <stdexcept>
 
 #include "bench/Benchmark.h"
-#include "support/MessagePump.h"
-#include "support/TestBrowser.h"
+#include "bench/PlainControls.h"
+#include "bench/RunBrowser.h"
+#include "kit/ui/UpdateScope.h"
 
 namespace gorq::bench {
 namespace {
 
-constexpr int kMany = 50'000;
-constexpr int kFew = 5'000;
-constexpr int kRounds = 7;
+const Benchmark kExpanding("trees: expanding", [](Report& report) {
+    RunBrowser browser(kMany);
+    browser.ExpandAfresh();
+    std::vector<std::wstring> labels;
+    for (const BrowserNode* run : browser.RunNodes()) labels.push_back(run->name);
+    report.Compare(
+        "50,000 in both trees / two plain tree views", [&] { return browser.ExpandAfresh(); },
+        [&] { return TimePlainTrees(labels); }, 1);
+});
 
-void Require(bool condition, const char* what) {
-    if (!condition) throw std::logic_error(what);
+constexpr std::array kSteps = {"expanding", "marking all", "unmarking all", "refreshing", "closing"};
+using StepTimes = std::array<Times, kSteps.size()>;
+
+void TimeSteps(RunBrowser& browser, StepTimes& times) {
+    const std::array round = {browser.ExpandAfresh(), browser.Mark(MarkState::Marked),
+                              browser.Mark(MarkState::Unmarked), browser.Refresh(), browser.Close()};
+    for (size_t step = 0; step < kSteps.size(); ++step) times[step].push_back(round[step]);
 }
 
-void Paint(HWND window) {
-    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-}
-
-// A browser window on one entity of runs.
-class RunBrowser {
-public:
-    RunBrowser(int runs, bool limited)
-        : browser_({.levels = {"Run"}, .browseOptions = {"SHOW_META_INFO"}}, test::BigStoreJson(runs)),
-          limited_(limited) {
-        browser_->ToggleMetaInfo();
-        browser_.Show();
+const Benchmark kGrowth("trees: ten times the nodes", [](Report& report) {
+    RunBrowser few(kFew);
+    RunBrowser many(kMany);
+    StepTimes fewTimes;
+    StepTimes manyTimes;
+    for (int round = 0; round < kRounds; ++round) {
+        TimeSteps(few, fewTimes);
+        TimeSteps(many, manyTimes);
     }
-
-    // Starts afresh, with the entity's item shown but not yet opened in both trees.
-    void Reset() {
-        SetForegroundWindow(GetParent(browser_->Handle()));
-        browser_.Open();
-        browser_->SetMaxDataActive(limited_);
-        browser_->SetOwner(nullptr);
-        for (const Component tree : kTrees) entity_ = browser_.Reach(L"Run", tree);
-        test::PumpMessages();
+    for (size_t step = 0; step < kSteps.size(); ++step) {
+        report.Ratio(std::string(kSteps[step]) + " 50,000 / 5,000", manyTimes[step], fewTimes[step], kGrowthLimit);
     }
+});
 
-    double Expand() {
-        return Painted([&] {
-            for (const Component tree : kTrees) browser_->Trees().Tree(tree).Toggle(ToItem(entity_));
-        });
-    }
-    double Mark(MarkState state) {
-        const double time = Painted([&] { browser_.Model().SetMarkState(entity_, state); });
-        Require((browser_.Model().GetMarkedCount() == Shown()) == (state == MarkState::Marked), "not marked");
-        return time;
-    }
-    double Refresh() {
-        return Painted([&] { browser_->RefreshNode(NodeId::None); });
-    }
-    double Close() {
-        return Painted([&] { browser_.Model().ClearModel(); });
-    }
-
-    // The rows below the root and the entity.
-    int Shown() { return browser_->Trees().Tree(Component::LowerTree).Items().RowCount() - 2; }
-
-    // In the store's order.
-    std::vector<std::wstring> Labels() {
-        std::vector<std::wstring> labels;
-        for (const BrowserNode* node : browser_.Model().FindNode(entity_)->children)
-            labels.push_back(node->name);
-        return labels;
-    }
-
-private:
-    double Painted(const std::function<void()>& work) {
-        return Time([&] {
-            work();
-            Paint(browser_->Handle());
-        });
-    }
-
-    test::TestBrowser browser_;
-    bool limited_;
-    NodeId entity_ = NodeId::None;
-};
-
-double ExpandAfresh(RunBrowser& browser, int expectedRows) {
-    browser.Reset();
-    const double time = browser.Expand();
-    Require(browser.Shown() == expectedRows, "not expanded");
-    return time;
-}
-
-double MedianOf(const std::vector<double>& times) {
-    size_t next = 0;
-    return Median([&] { return times[next++]; }, static_cast<int>(times.size()));
-}
-
-// The two sides take turns, so that a change in the machine's load hits both.
-void Compare(Report& report, std::string_view what, const std::function<double()>& measured,
-             const std::function<double()>& baseline, double limit, int rounds) {
-    std::vector<double> measuredTimes;
-    std::vector<double> baselineTimes;
-    for (int round = 0; round < rounds; ++round) {
-        measuredTimes.push_back(measured());
-        baselineTimes.push_back(baseline());
-    }
-    report.Ratio(what, MedianOf(measuredTimes), MedianOf(baselineTimes), limit);
-}
-
-double FillPlainTrees(std::vector<std::wstring> labels) {
-    const test::TestWindow frame(400, 500);
-    const auto create = [&](int top) {
-        return CreateWindowW(WC_TREEVIEWW, L"", WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES, 0, top,
-                             400, 250, frame.Handle(), nullptr, nullptr, nullptr);
-    };
-    const std::array views = {create(0), create(250)};
-    test::PumpMessages();
-    return Time([&] {
-        for (HWND view : views) {
-            TVINSERTSTRUCTW insert = {};
-            insert.hInsertAfter = TVI_LAST;
-            insert.hParent = TreeView_InsertItem(view, &insert);
-            insert.item.mask = TVIF_TEXT;
-            for (std::wstring& label : labels) {
-                insert.item.pszText = label.data();
-                SendMessageW(view, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert));
-            }
-            SendMessageW(view, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(insert.hParent));
-        }
-        Paint(frame.Handle());
-    });
-}
+const Benchmark kFirstBlock("trees: the first block", [](Report& report) {
+    RunBrowser few(1'000);
+    RunBrowser many(100'000);
+    report.Compare(
+        "100 of 100,000 / 100 of 1,000", [&] { return many.ExpandAfresh(RunBrowser::Limit::On); },
+        [&] { return few.ExpandAfresh(RunBrowser::Limit::On); }, 2);
+});
 
 // The bytes of all blocks in use on the heaps of the process.
 double HeapBytes() {
@@ -146,53 +64,57 @@ double HeapBytes() {
     return bytes;
 }
 
-constexpr std::array kSteps = {"expanding", "marking all", "unmarking all", "refreshing", "closing"};
-using StepTimes = std::array<std::vector<double>, kSteps.size()>;
-
-void TimeSteps(RunBrowser& browser, int runs, StepTimes& times) {
-    const std::array round = {ExpandAfresh(browser, runs), browser.Mark(MarkState::Marked),
-                              browser.Mark(MarkState::Unmarked), browser.Refresh(), browser.Close()};
-    for (size_t step = 0; step < kSteps.size(); ++step) times[step].push_back(round[step]);
-}
-
-const Benchmark kExpanding("trees: expanding", [](Report& report) {
-    RunBrowser browser(kMany, false);
-    Compare(
-        report, "50,000 in both trees against two plain tree views",
-        [&] { return ExpandAfresh(browser, kMany); }, [&] { return FillPlainTrees(browser.Labels()); }, 1.0,
-        kRounds);
-});
-
-const Benchmark kGrowth("trees: ten times the nodes", [](Report& report) {
-    RunBrowser few(kFew, false);
-    RunBrowser many(kMany, false);
-    StepTimes fewTimes;
-    StepTimes manyTimes;
-    for (int round = 0; round < kRounds; ++round) {
-        TimeSteps(few, kFew, fewTimes);
-        TimeSteps(many, kMany, manyTimes);
-    }
-    for (size_t step = 0; step < kSteps.size(); ++step) {
-        report.Ratio(std::string(kSteps[step]) + ", 50,000 against 5,000", MedianOf(manyTimes[step]),
-                     MedianOf(fewTimes[step]), 15);
-    }
-});
-
-const Benchmark kFirstBlock("trees: the first block", [](Report& report) {
-    constexpr int kBlockAndContinue = 101;
-    RunBrowser few(1'000, true);
-    RunBrowser many(100'000, true);
-    Compare(
-        report, "100 of 100,000 against 100 of 1,000", [&] { return ExpandAfresh(many, kBlockAndContinue); },
-        [&] { return ExpandAfresh(few, kBlockAndContinue); }, 2, 3 * kRounds);
-});
-
 const Benchmark kMemory("trees: memory", [](Report& report) {
-    RunBrowser browser(kMany, false);
-    browser.Reset();
+    RunBrowser browser(kMany);
     const double before = HeapBytes();
-    browser.Expand();
+    browser.ExpandAfresh();
     report.Amount("for each node shown in both trees", (HeapBytes() - before) / kMany / 1024, "KB", 1.5);
+});
+
+// Every run shows the one project that they all belong to.
+class Twins {
+public:
+    explicit Twins(int runs)
+        : runs_(runs),
+          browser_({.levels = {"Run", "project"}, .selectType = "Project", .maxData = runs + 1, .attributesToList = {"name"}},
+                   test::BigStoreJson(runs)) {
+        browser_->SetOwner(nullptr);
+        browser_.Show();
+    }
+
+    // Tries to mark the twins, which have no mark box, and drops them as switching a filter does.
+    double MarkAndDrop() {
+        browser_.Open();
+        BrowserModel& model = browser_.Model();
+        const NodeId root = model.GetRoot()->id;
+        model.LoadChildren(root);
+        std::vector<NodeId> twins;
+        {
+            const kit::UpdateScope update(browser_->Trees());
+            for (const BrowserNode* run : model.GetRoot()->children) {
+                model.LoadChildren(run->id);
+                twins.push_back(run->children.at(0)->id);
+            }
+        }
+        const double time = Time([&] {
+            model.SetMarkState(twins, MarkState::Marked);
+            model.RefreshNode(root, KeepNodes::No);
+        });
+        Require(std::ssize(twins) == runs_ && model.CountNodes() == 1, "dropping the twins");
+        return time;
+    }
+
+private:
+    int runs_;
+    test::TestBrowser browser_;
+};
+
+const Benchmark kTwins("trees: twins", [](Report& report) {
+    Twins few(kFew);
+    Twins many(kMany);
+    report.Compare(
+        "marking and dropping 50,000 / 5,000 nodes of one instance", [&] { return many.MarkAndDrop(); },
+        [&] { return few.MarkAndDrop(); }, kGrowthLimit);
 });
 
 }  // namespace

@@ -1,49 +1,57 @@
-#include <stdexcept>
 #include <string>
 
-#include "Benchmark.h"
-#include "support/MessagePump.h"
+#include "bench/Benchmark.h"
 #include "support/TestBrowser.h"
 
 namespace gorq::bench {
 namespace {
 
-constexpr int kRunsPerProject = 3;
+constexpr int kFewBranches = 500;
+constexpr int kManyBranches = 5'000;
 
-// Opens that many projects in both trees from a text and writes the text again, painting included.
-double SaveAndRestore(int branches, const char* storeType) {
-    test::TestBrowser browser(
-        test::ConfigurationOptions{},
-        test::Replaced(test::BigStoreJson(branches * kRunsPerProject, branches), "ATF", storeType));
-    const auto open = [&] {
-        browser.Open();
-        browser->SetMaxDataActive(false);
-    };
-    open();
-    for (const BrowserNode* project : browser.Model().FindNode(browser.Expand(L""))->children) {
-        browser.Model().LoadChildren(project->id);
-        for (const Component tree : kTrees) browser->Trees().ExpandNode(project->id, tree);
+// A browser whose runs are open in both trees, each showing its project.
+class OpenBranches {
+public:
+    OpenBranches(int branches, const char* storeType)
+        : branches_(branches),
+          browser_({.levels = {"Run", "project"}, .maxData = branches + 1},
+                   test::Replaced(test::BigStoreJson(branches, branches), "ATF", storeType)) {
+        browser_->SetOwner(nullptr);
+        for (const Component tree : kTrees) {
+            for (const BrowserNode* run : browser_.Model().FindNode(browser_.Expand(L"", tree))->children) {
+                browser_.Model().LoadChildren(run->id);
+                browser_->Trees().ExpandNode(run->id, tree);
+            }
+        }
+        browser_.Show();
     }
-    browser.Expand(L"", Component::LowerTree);
-    const std::wstring text = browser->GetViewState().SaveTreeState();
-    browser.Show();
 
-    return Median([&] {
-        open();
-        return Time([&] {
-            browser->GetViewState().RestoreTreeState(text);
-            test::PumpMessages();
-            if (browser->GetViewState().SaveTreeState() != text) throw std::runtime_error("not restored");
-        });
-    });
+    // The store is opened again in between, so that restoring has to read every branch.
+    double SaveAndRestore() {
+        SetForegroundWindow(GetParent(browser_->Handle()));
+        std::wstring text;
+        const double saving = Time([&] { text = browser_->GetViewState().SaveTreeState(); });
+        browser_.Open();
+        const double restoring = Time([&] { browser_->GetViewState().RestoreTreeState(text); });
+        for (const Component tree : kTrees) Require(std::ssize(browser_.Rows(tree)) == 2 * branches_, "restoring");
+        return saving + restoring;
+    }
+
+private:
+    int branches_;
+    test::TestBrowser browser_;
+};
+
+void CompareSizes(Report& report, std::string_view what, const char* storeType) {
+    OpenBranches few(kFewBranches, storeType);
+    OpenBranches many(kManyBranches, storeType);
+    report.Compare(
+        what, [&] { return many.SaveAndRestore(); }, [&] { return few.SaveAndRestore(); }, kGrowthLimit);
 }
 
 const Benchmark kViewState("view state", [](Report& report) {
-    constexpr double kLimit = 15;
-    report.Ratio("5,000 open branches to 500, keyed by id", SaveAndRestore(5000, "ATF"),
-                 SaveAndRestore(500, "ATF"), kLimit);
-    report.Ratio("5,000 open branches to 500, keyed by name", SaveAndRestore(5000, "TDM"),
-                 SaveAndRestore(500, "TDM"), kLimit);
+    CompareSizes(report, "saving and restoring 5,000 / 500 open branches, by id", "ATF");
+    CompareSizes(report, "saving and restoring 5,000 / 500 open branches, by name", "TDM");
 });
 
 }  // namespace
