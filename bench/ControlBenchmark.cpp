@@ -30,7 +30,8 @@ public:
         return Time([&] {
             for (long index = 1; index <= runs_; ++index) {
                 kit::ComPtr<ITNBElement> element;
-                Require(marked_->Item(index, element.GetAddressOf()) == S_OK && element, "reading an element");
+                Require(marked_->Item(index, element.GetAddressOf()) == S_OK && element,
+                        "reading an element");
             }
         });
     }

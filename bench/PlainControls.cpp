@@ -17,8 +17,8 @@ constexpr int kHeight = 500;
 class Frame {
 public:
     Frame()
-        : window_(CreateWindowW(WC_STATICW, L"", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, kWidth, kHeight, nullptr,
-                                nullptr, nullptr, nullptr)) {}
+        : window_(CreateWindowW(WC_STATICW, L"", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, kWidth,
+                                kHeight, nullptr, nullptr, nullptr, nullptr)) {}
     ~Frame() { DestroyWindow(window_); }
     Frame(const Frame&) = delete;
     Frame& operator=(const Frame&) = delete;
@@ -42,7 +42,10 @@ void FillList(HWND list, const Cells& cells) {
     ListView_SetItemCount(list, cells.front().size());
     for (int row = 0; row < std::ssize(cells.front()); ++row) {
         wchar_t* label = InputText(cells.front()[row]);
-        LVITEMW item = {.mask = LVIF_TEXT | LVIF_PARAM, .iItem = row, .pszText = label, .lParam = reinterpret_cast<LPARAM>(label)};
+        LVITEMW item = {.mask = LVIF_TEXT | LVIF_PARAM,
+                        .iItem = row,
+                        .pszText = label,
+                        .lParam = reinterpret_cast<LPARAM>(label)};
         ListView_InsertItem(list, &item);
         for (int column = 1; column < std::ssize(cells); ++column) {
             ListView_SetItemText(list, row, column, InputText(cells[column][row]));
@@ -85,7 +88,8 @@ double TimePlainTrees(const std::vector<std::wstring>& labels) {
     constexpr DWORD kStyle = TVS_HASBUTTONS | TVS_HASLINES;
     constexpr int kHalf = kHeight / 2;
     const Frame frame;
-    const std::array trees = {frame.Add(WC_TREEVIEWW, kStyle, 0, kHalf), frame.Add(WC_TREEVIEWW, kStyle, kHalf, kHalf)};
+    const std::array trees = {frame.Add(WC_TREEVIEWW, kStyle, 0, kHalf),
+                              frame.Add(WC_TREEVIEWW, kStyle, kHalf, kHalf)};
     const double time = Time([&] {
         for (HWND tree : trees) FillTree(tree, labels);
     });

@@ -7,7 +7,10 @@
 namespace gorq::bench {
 
 RunBrowser::RunBrowser(int runs)
-    : TestBrowser({.levels = {"Run"}, .browseOptions = {"SHOW_META_INFO"}, .maxData = kBlock, .attributesToList = Attributes()},
+    : TestBrowser({.levels = {"Run"},
+                   .browseOptions = {"SHOW_META_INFO"},
+                   .maxData = kBlock,
+                   .attributesToList = Attributes()},
                   test::BigStoreJson(runs)),
       runs_(runs) {
     Browser().SetOwner(nullptr);

@@ -39,7 +39,8 @@ const Benchmark kGrowth("trees: ten times the nodes", [](Report& report) {
         TimeSteps(many, manyTimes);
     }
     for (size_t step = 0; step < kSteps.size(); ++step) {
-        report.Ratio(std::string(kSteps[step]) + " 50,000 / 5,000", manyTimes[step], fewTimes[step], kGrowthLimit);
+        report.Ratio(std::string(kSteps[step]) + " 50,000 / 5,000", manyTimes[step], fewTimes[step],
+                     kGrowthLimit);
     }
 });
 
@@ -76,7 +77,10 @@ class Twins {
 public:
     explicit Twins(int runs)
         : runs_(runs),
-          browser_({.levels = {"Run", "project"}, .selectType = "Project", .maxData = runs + 1, .attributesToList = {"name"}},
+          browser_({.levels = {"Run", "project"},
+                    .selectType = "Project",
+                    .maxData = runs + 1,
+                    .attributesToList = {"name"}},
                    test::BigStoreJson(runs)) {
         browser_->SetOwner(nullptr);
         browser_.Show();

@@ -33,7 +33,8 @@ public:
         const double saving = Time([&] { text = browser_->GetViewState().SaveTreeState(); });
         browser_.Open();
         const double restoring = Time([&] { browser_->GetViewState().RestoreTreeState(text); });
-        for (const Component tree : kTrees) Require(std::ssize(browser_.Rows(tree)) == 2 * branches_, "restoring");
+        for (const Component tree : kTrees)
+            Require(std::ssize(browser_.Rows(tree)) == 2 * branches_, "restoring");
         return saving + restoring;
     }
 

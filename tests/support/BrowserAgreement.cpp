@@ -46,7 +46,7 @@ public:
 
 private:
     void CheckInstance(const BrowserObject& object) const {
-        const BrowserNode* node = object.nodes.front();
+        const BrowserNode* node = &object.Oldest();
         const auto nodesWith = [&](bool BrowserNode::*flag) {
             return static_cast<int>(std::count_if(object.nodes.begin(), object.nodes.end(),
                                                   [&](const BrowserNode* twin) { return twin->*flag; }));
@@ -123,7 +123,7 @@ private:
         const MarkState expected = childStates.size() == 1 ? *childStates.begin() : MarkState::Partly;
         // Further children may lie in a later block or behind a filter.
         const bool awaitsMore = expected == MarkState::Marked && object.markState == MarkState::Partly;
-        Require(object.markState == expected || awaitsMore, "parent's mark", object.nodes.front());
+        Require(object.markState == expected || awaitsMore, "parent's mark", &object.Oldest());
     }
 
     CViewConnect& browser_;

@@ -135,8 +135,10 @@ void ToListCtrl::CatchUp() {
 // Some versions of the control invalidate each row whose selection the user changes, on the screen or not.
 bool ToListCtrl::MayReselectManyRows(UINT message, WPARAM wParam, LPARAM lParam) const {
     if (rows_.Count() < kManyRows) return false;
-    const bool goesToRow = message == WM_CHAR || (message == WM_KEYDOWN && wParam >= VK_PRIOR && wParam <= VK_DOWN) ||
-        ((message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) && (HitTest(kit::PointFromParam(lParam)).flags & LVHT_ONITEM));
+    const bool goesToRow = message == WM_CHAR ||
+                           (message == WM_KEYDOWN && wParam >= VK_PRIOR && wParam <= VK_DOWN) ||
+                           ((message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) &&
+                            (HitTest(kit::PointFromParam(lParam)).flags & LVHT_ONITEM));
     return goesToRow && (kit::IsKeyDown(VK_SHIFT) || Send(LVM_GETSELECTEDCOUNT) >= kManyRows);
 }
 

@@ -1,5 +1,7 @@
 #include "browser/model/BrowserModel.h"
 
+#include <unordered_set>
+
 #include "browser/model/AncestorChain.h"
 #include "browser/model/ModelCore.h"
 #include "browser/model/Refresh.h"
@@ -141,12 +143,13 @@ bool BrowserModel::ShowNode(NodeId node, Component tree) {
 void BrowserModel::SetMarkState(std::span<const NodeId> nodes, MarkState state) {
     std::vector<BrowserObject*> objects;
     std::vector<BrowserObject*> listOnly;
+    std::unordered_set<const BrowserObject*> seen;
     for (const NodeId id : nodes) {
         const BrowserNode* node = FindNode(id);
-        if (!node || !node->object || !node->object->FindMarkable()) continue;
+        if (!node || !node->object || !seen.insert(node->object).second || !node->object->FindMarkable())
+            continue;
         objects.push_back(node->object);
-        if (node->IsLoose() && !node->searchHit && !node->object->FindShown())
-            listOnly.push_back(node->object);
+        if (node->IsLoose() && !node->searchHit && node->object->IsLoose()) listOnly.push_back(node->object);
     }
 
     MarkChanges changes;

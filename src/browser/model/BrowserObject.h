@@ -1,7 +1,7 @@
 #pragma once
 
 #include <algorithm>
-#include <vector>
+#include <set>
 
 #include "browser/model/BrowserNode.h"
 #include "browser/model/ObjectSequence.h"
@@ -23,8 +23,12 @@ struct ChildTally {
 // selection and the row in the attribute list belong to the object; the nodes only mirror them. The node
 // store owns it for as long as it has a node.
 struct BrowserObject {
-    std::vector<BrowserNode*> nodes;       // Oldest first.
-    std::vector<BrowserNode*> looseNodes;  // Those among them that are loose.
+    // An instance that thousands of others refer to has as many nodes, which come and go one by one.
+    struct ByAge {
+        bool operator()(const BrowserNode* a, const BrowserNode* b) const { return a->id < b->id; }
+    };
+    std::set<BrowserNode*, ByAge> nodes;
+    std::set<BrowserNode*, ByAge> looseNodes;  // Those among them that are loose.
 
     // Unmarked unless one of the nodes is markable.
     MarkState markState = MarkState::Unmarked;
@@ -36,7 +40,10 @@ struct BrowserObject {
     BrowserNode* selectedNode = nullptr;
     BrowserNode* listedNode = nullptr;
 
-    bool IsInstance() const { return nodes.front()->IsInstance(); }
+    BrowserNode& Oldest() const { return **nodes.begin(); }
+    bool IsInstance() const { return Oldest().IsInstance(); }
+    // An instance that has no item in the trees.
+    bool IsLoose() const { return looseNodes.size() == nodes.size(); }
     bool IsMarked() const { return markState == MarkState::Marked; }
 
     template <class Predicate>

@@ -136,7 +136,7 @@ void ChildBuilder::AddSearchHits(const std::wstring& entityName, std::span<const
     std::vector<std::wstring> labels = sources_.LabelsOf(element, hits);
     for (std::size_t i = 0; i < hits.size(); ++i) {
         if (const BrowserObject* object = nodes_.FindObject(hits[i].instance)) {
-            views_.AddSearchHit(*object->nodes.front());
+            views_.AddSearchHit(object->Oldest());
             continue;
         }
         BrowserNode draft = pattern;
@@ -214,7 +214,7 @@ BrowserNode& ChildBuilder::AppendInstanceNode(BrowserNode& parent, BrowserNode d
     } else {
         node = &nodes_.Create(std::move(draft));
         // A twin that is selectable too may give a marked instance its row.
-        if (node->IsMarked()) views_.Relist(*node->object);
+        if (node->IsMarked() && node->selectable) views_.Relist(*node->object);
     }
     nodes_.Attach(parent, *node);
     views_.ShowItem(*node);

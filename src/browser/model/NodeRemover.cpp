@@ -60,7 +60,7 @@ void NodeRemover::DropVanished(const CDataBaseIF& dataBase) {
 
 void NodeRemover::ForgetDropped() {
     for (const BrowserNode* node : nodes_.AllNodes()) {
-        if (!node->IsLoose() || !node->wasShown || node->object->FindShown()) continue;
+        if (!node->IsLoose() || !node->wasShown || !node->object->IsLoose()) continue;
         marking_.PropagateMarkDown(*node->object, MarkState::Unmarked);
         selection_.Deselect(*node->object);
     }

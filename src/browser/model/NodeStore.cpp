@@ -17,10 +17,6 @@ int* CounterOf(ChildTally& tally, const BrowserNode& child) {
     return child.IsMore() ? &tally.more : nullptr;
 }
 
-void Erase(std::vector<BrowserNode*>& nodes, const BrowserNode& node) {
-    nodes.erase(std::find(nodes.begin(), nodes.end(), &node));
-}
-
 }  // namespace
 
 BrowserNode* NodeStore::Find(NodeId id) {
@@ -53,21 +49,21 @@ BrowserNode& NodeStore::Create(BrowserNode draft) {
 
     BrowserObject& object = objects_[GetObjectKey(node)];
     node.object = &object;
-    object.nodes.push_back(&node);
+    object.nodes.insert(&node);
     node.markState = node.markable ? object.markState : MarkState::None;
     node.selected = node.selectable && object.selectedNode;
     if (node.IsLoose()) {
         // The new twin may make the loose ones superfluous.
         ReviewLooseNodes(object);
-        object.looseNodes.push_back(&node);
+        object.looseNodes.insert(&node);
     }
     return node;
 }
 
 void NodeStore::Delete(BrowserNode& node) {
     if (BrowserObject* object = node.object) {
-        if (node.IsLoose()) Erase(object->looseNodes, node);
-        Erase(object->nodes, node);
+        object->looseNodes.erase(&node);
+        object->nodes.erase(&node);
         if (object->nodes.empty()) objects_.erase(GetObjectKey(node));
     }
     nodes_.erase(NodeId{node.id});
@@ -106,11 +102,11 @@ std::vector<BrowserNode*> NodeStore::DetachChildren(BrowserNode& parent) {
 
 void NodeStore::SetHidden(BrowserNode& node, bool hidden) {
     if (node.hidden == hidden) return;
-    if (node.IsLoose()) Erase(node.object->looseNodes, node);
+    if (node.IsLoose()) node.object->looseNodes.erase(&node);
     node.hidden = hidden;
     node.wasShown = true;
     if (node.IsLoose()) {
-        node.object->looseNodes.push_back(&node);
+        node.object->looseNodes.insert(&node);
         looseToReview_.push_back(node.id);
     }
 }

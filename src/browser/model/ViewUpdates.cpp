@@ -54,12 +54,14 @@ void ViewUpdates::HideItem(BrowserNode& node) {
 }
 
 void ViewUpdates::Relist(const BrowserObject& object) {
-    if (object.IsInstance()) pending_.relist.push_back(object.nodes.front()->id);
+    if (object.IsInstance()) pending_.relist.push_back(object.Oldest().id);
 }
 
 void ViewUpdates::RemoveRows(BrowserNode& node) {
-    if (node.listed) Unlist(node);
     if (node.searchHit) pending_.droppedHits.push_back(node.id);
+    // Only these can have a row or, as the oldest, stand for the object among those to be relisted.
+    if (!node.listed && !node.selectable && &node != &node.object->Oldest()) return;
+    if (node.listed) Unlist(node);
     const BrowserNode* twin =
         node.object->FindNode([&](const BrowserNode& other) { return &other != &node; });
     if (twin) pending_.relist.push_back(twin->id);

@@ -222,7 +222,8 @@ std::vector<int> List::SelectedRows() const {
     std::vector<int> rows;
     int row = FirstSelectedRow();
     if (row == kNone) return rows;
-    for (const BareControl control(Handle()); row != kNone; row = control.NextSelectedRow(row)) rows.push_back(row);
+    for (const BareControl control(Handle()); row != kNone; row = control.NextSelectedRow(row))
+        rows.push_back(row);
     return rows;
 }
 

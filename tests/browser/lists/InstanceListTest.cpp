@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "browser/menu/CMenuPointsCore.h"
@@ -354,6 +356,32 @@ TEST(InstanceList, AListThatShrinksScrollsBackToItsRows) {
     EXPECT_EQ(list.RowCount(), 3);
     EXPECT_EQ(list.Send(LVM_GETTOPINDEX), 0);
     EXPECT_EQ(list.SelectedRows(), std::vector<int>{});
+}
+
+TEST(InstanceList, ALargeSelectionScrollsIntoViewAndStaysWithItsRows) {
+    constexpr int kRuns = 2000;
+    TestBrowser browser({}, BigStoreJson(kRuns));
+    browser->SetMultipleSelection(true);
+    browser.Show();
+    const std::vector<NodeId> runs = browser.Search(L"Run");
+    browser.Model().SetMarkState(runs, MarkState::Marked);
+    CQuorbelList& list = browser->Lists().Pane().AttributeList();
+    const auto selected = [&] {
+        std::set<NodeId> nodes;
+        for (const int row : list.SelectedRows()) nodes.insert(NodeId{list.Rows().At(row)->key});
+        return nodes;
+    };
+
+    Click(ListCellPoint(list.Handle(), 3));
+    PressKey(VK_END, {VK_SHIFT});
+    PressKey(VK_UP, {VK_SHIFT});
+    EXPECT_EQ(selected(), std::set(runs.begin() + 3, runs.end() - 1));
+    EXPECT_GE(list.Send(LVM_GETTOPINDEX) + list.Send(LVM_GETCOUNTPERPAGE), kRuns);
+
+    browser.Model().SetMarkState(std::vector{runs[0], runs[3]}, MarkState::Unmarked);
+    EXPECT_EQ(selected(), std::set(runs.begin() + 4, runs.end() - 1));
+    list.SortItems(0, false);
+    EXPECT_EQ(selected(), std::set(runs.begin() + 4, runs.end() - 1));
 }
 
 TEST(InstanceList, WidthsGivenBeforeThereIsAWindowComeBackAndColumnsSurviveANewSelectType) {
