@@ -14,7 +14,7 @@ class OpenBranches {
 public:
     OpenBranches(int branches, const char* storeType)
         : branches_(branches),
-          browser_({.levels = {"Run", "project"}, .maxData = branches + 1},
+          browser_(test::ConfigurationOptions{.levels = {"Run", "project"}, .maxData = branches + 1},
                    test::Replaced(test::BigStoreJson(branches, branches), "ATF", storeType)) {
         browser_->SetOwner(nullptr);
         for (const Component tree : kTrees) {

@@ -360,7 +360,7 @@ TEST(InstanceList, AListThatShrinksScrollsBackToItsRows) {
 
 TEST(InstanceList, ALargeSelectionScrollsIntoViewAndStaysWithItsRows) {
     constexpr int kRuns = 2000;
-    TestBrowser browser({}, BigStoreJson(kRuns));
+    TestBrowser browser(ConfigurationOptions{}, BigStoreJson(kRuns));
     browser->SetMultipleSelection(true);
     browser.Show();
     const std::vector<NodeId> runs = browser.Search(L"Run");
