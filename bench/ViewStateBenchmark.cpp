@@ -34,7 +34,7 @@ public:
         browser_.Open();
         const double restoring = Time([&] { browser_->GetViewState().RestoreTreeState(text); });
         for (const Component tree : kTrees)
-            Require(std::ssize(browser_.Rows(tree)) == 2 * branches_, "restoring");
+            Require(std::ssize(browser_.Rows(tree)) == 2LL * branches_, "restoring");
         return saving + restoring;
     }
 

@@ -68,6 +68,7 @@ std::vector<COLORREF> PixelsOf(const kit::ImageList& images, int index) {
     PatBlt(dc.get(), 0, 0, kSize, kSize, BLACKNESS);
     ImageList_Draw(images.Handle(), index, dc.get(), 0, 0, ILD_TRANSPARENT);
     std::vector<COLORREF> pixels;
+    pixels.reserve(size_t{kSize} * kSize);
     for (int i = 0; i < kSize * kSize; ++i) pixels.push_back(GetPixel(dc.get(), i % kSize, i / kSize));
     return pixels;
 }
