@@ -77,6 +77,9 @@ PlainListTimes TimePlainList(const Cells& cells) {
     HWND list = frame.Add(WC_LISTVIEWW, LVS_REPORT, 0, kHeight);
     const LVCOLUMNW column = {.mask = LVCF_WIDTH, .cx = kWidth / static_cast<int>(cells.size())};
     for (int index = 0; index < std::ssize(cells); ++index) ListView_InsertColumn(list, index, &column);
+    // The first fill also grows the heap and the control's arrays, which takes several times as long.
+    FillList(list, cells);
+    ListView_DeleteAllItems(list);
 
     const PlainListTimes times = {Time([&] { FillList(list, cells); }),
                                   Time([&] { ListView_SortItems(list, &CompareLabels, 0); })};
