@@ -69,6 +69,7 @@ bool TreeListInput::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void TreeListInput::OnButtonDown(POINT point, WPARAM keys) {
+    LetGo();  // A press whose release never came must not be completed by this one's.
     Press press = {tree_.HitTest(point), point, MessageTime()};
     const TreeHit hit = press.hit;
     const bool hadFocus = GetFocus() == tree_.Handle();
