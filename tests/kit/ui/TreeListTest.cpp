@@ -280,6 +280,15 @@ TEST_F(TreeListTest, TellsScreenReadersOfItsRows) {
     EXPECT_EQ(tree.Send(LVM_GETITEMSTATE, 1, LVIS_SELECTED | LVIS_FOCUSED), 0);
 }
 
+TEST_F(TreeListTest, ANewPressEndsOneWhoseReleaseNeverCame) {
+    const RECT box = tree.LayoutOf(kApple).stateImage;
+    const LPARAM beside = MAKELPARAM(box.left - 1, Center(box).y);
+    tree.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(box.left, Center(box).y));
+    tree.Send(WM_LBUTTONDOWN, MK_LBUTTON, beside);
+    tree.Send(WM_LBUTTONUP, 0, beside);
+    EXPECT_THAT(tree.clicked, ElementsAre());
+}
+
 TEST_F(TreeListTest, AHandlerMayRemoveTheItemOrTheWindow) {
     tree.onCaretMoved = [&](ItemKey item) { tree.Remove({&item, 1}); };
     Click(At(kApple));
