@@ -17,10 +17,8 @@ using Entity = ITNBConfig::Entity;
 
 enum class Direction { Downward, Upward };
 
-// The entity's own criteria and, as a group, those of the source as seen through the reference.
-ToFilterDa CombineReferencedFilter(const Entity& entity, const ToFilterDa& target, const String& reference,
-                                   const ToFilterDa& source) {
-    ToFilterDa combined = StripPropagatedCriteria(entity, target);
+// The target and, as a group, the criteria of the source as seen through the reference.
+ToFilterDa CombineReferencedFilter(ToFilterDa combined, const String& reference, const ToFilterDa& source) {
     const bool grouped = combined.CountFilterElements() > 0;
     if (grouped) {
         combined.AddFilterElement(FilterTokenDa::And);
@@ -55,15 +53,20 @@ public:
                 if (!visitedEntities_.insert(candidate).second) continue;
                 PropagateAlongReferences(neighbour, candidate, direction);
                 if (!filters_.HasCriteria(candidate)) continue;
+                const String through = dataBase_.ToStoreAttributeName(entity, reference);
                 filters_.Set(entity,
-                             CombineReferencedFilter(*entity, filters_.Of(entity),
-                                                     dataBase_.ToStoreAttributeName(entity, reference),
-                                                     filters_.Of(candidate)));
+                             CombineReferencedFilter(TargetOf(entity), through, filters_.Of(candidate)));
             }
         }
     }
 
 private:
+    // What an earlier walk carried into the entity goes; what this one carried so far stays.
+    ToFilterDa TargetOf(Entity* entity) {
+        const ToFilterDa& filter = filters_.Of(entity);
+        return combined_.insert(entity).second ? StripPropagatedCriteria(*entity, filter) : filter;
+    }
+
     std::vector<Element*> NeighboursOf(Element* element, Direction direction) const {
         if (direction == Direction::Upward) return {config_.GetParentInSelectPath(element)};
         std::vector<Element*> children;
@@ -95,6 +98,7 @@ private:
     FilterSet& filters_;
     std::unordered_set<Entity*> visitedEntities_;
     std::unordered_set<Element*> visitedElements_;
+    std::unordered_set<Entity*> combined_;  // Those into which this walk has carried criteria.
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Carries filters along the configured relations, so that the criteria of a related entity also restrict the
-// entities that refer to it. Of several related entities with criteria, the one met last counts.
+// entities that refer to it. Each related entity with criteria adds them as a group of their own.
 #pragma once
 
 #include "browser/filter/FilterSet.h"

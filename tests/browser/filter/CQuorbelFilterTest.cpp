@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "browser/filter/CQuorbelFilter.h"
 #include "support/TestBrowser.h"
@@ -22,7 +23,10 @@ protected:
     using Criteria = std::vector<std::pair<const wchar_t*, Rows>>;
 
     explicit CQuorbelFilterTest(const std::string& store = test::SmallStoreJson())
-        : browser_({.levels = {"Project", "runs", "channels"}}, store) {
+        : CQuorbelFilterTest(test::ConfigurationJson({.levels = {"Project", "runs", "channels"}}), store) {}
+
+    CQuorbelFilterTest(const std::string& configuration, const std::string& store)
+        : browser_(configuration, store) {
         filters_.Connect();
     }
 
@@ -108,6 +112,7 @@ TEST_F(CQuorbelFilterTest, CombiningCarriesSearchCriteriaFromAboveAndBelow) {
     EXPECT_EQ(Search({{L"Project", {NameIs(L"Endurance")}}}).size(), 4U);
     Filter({}, true);
     EXPECT_EQ(Search({}), Texts{L"Night"});
+    EXPECT_EQ(Search({{L"Project", {NameIs(L"Endurance")}}, {L"Channel", {NameIs(L"Speed")}}}), Texts{});
     EXPECT_EQ(Search({{L"Project", {}}, {L"Channel", {NameIs(L"Speed")}}}), Texts{L"Idle"});
 }
 
@@ -156,6 +161,37 @@ TEST_F(CQuorbelFilterTest, ARangeFromAFileKeepsBothOfItsLimits) {
     Filter({{L"Run", range}});
     EXPECT_EQ(filters_.DraftFilters().ListRows(Entity(L"Run"), false),
               (Rows{{L"name", ValueType::String}, range[0], range[1]}));
+}
+
+// Run at the root, with its project and its channels side by side below it.
+std::string RunAboveTwoRelations() {
+    nlohmann::json configuration =
+        nlohmann::json::parse(test::ConfigurationJson({.levels = {"Run", "project", "channels"}}));
+    nlohmann::json& instances = configuration["instances"];
+    instances["browseelement"][0].erase("browsechildren");
+    instances["browseroot"][0]["browsechildren"].push_back("browseelement:2");
+    return configuration.dump();
+}
+
+class TwoRelationsTest : public CQuorbelFilterTest {
+protected:
+    TwoRelationsTest() : CQuorbelFilterTest(RunAboveTwoRelations(), test::SmallStoreJson()) {}
+};
+
+TEST_F(TwoRelationsTest, EveryRelatedEntityWithCriteriaIsCombined) {
+    const std::pair<Criteria, Texts> cases[] = {
+        {{{L"Project", {NameIs(L"Endurance")}}, {L"Channel", {NameIs(L"Torque")}}}, {}},
+        {{{L"Run", {SpeedAbove(L"100")}}, {L"Project", {NameIs(L"Start-up")}}, {L"Channel", {NameIs(L"T*")}}},
+         {L"Idle"}},
+    };
+    for (const auto& [criteria, passing] : cases) {
+        Filter({{L"Run", {}}, {L"Project", {}}, {L"Channel", {}}});
+        Filter(criteria, true);
+        EXPECT_EQ(Passing(L"Run"), passing);
+    }
+    const CriteriaDraft draft = filters_.DraftFilters();
+    EXPECT_TRUE(draft.IsCombined());
+    EXPECT_EQ(draft.GetFilters().Of(Entity(L"Run")).CountSelectCriterions(), 1U);
 }
 
 class DottedAttributeTest : public CQuorbelFilterTest {
