@@ -84,8 +84,9 @@ void CQueryBuilderDialog::ToggleEntityList() {
     FillEntityList();
 }
 
+// The rows are shown anew from the draft, which lacks those that could not be committed.
 void CQueryBuilderDialog::ToggleAttributeList() {
-    EndEdit();
+    if (!CommitCurrentEntity()) return;
     attributeListExtended_ = !attributeListExtended_;
     ShowEntityCriteria();
 }
@@ -93,7 +94,7 @@ void CQueryBuilderDialog::ToggleAttributeList() {
 void CQueryBuilderDialog::OnReset() {
     EndEdit();
     draft_.SetFilters({});
-    FillEntityList();
+    RefreshDialog();
 }
 
 void CQueryBuilderDialog::OnOK() {

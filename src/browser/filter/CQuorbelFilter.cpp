@@ -62,7 +62,11 @@ Result CQuorbelFilter::LoadFilterFile(CriteriaDraft& draft) {
 
 CriteriaDraft CQuorbelFilter::DraftFilters() const {
     const bool known = filters_.entities.AnyCriteria() || filters_.unsaved;
-    return {config_, dataBase_, config_.GetBrowseEntities(), known ? filters_.entities : PeekAtFile()};
+    CriteriaDraft draft(config_, dataBase_, config_.GetBrowseEntities(),
+                        known ? filters_.entities : PeekAtFile());
+    // Criteria that have no entity to reach leave no trace of the choice in the filters.
+    draft.SetCombined(combine_ || draft.IsCombined());
+    return draft;
 }
 
 // The data cache loads filters only by putting them in force.

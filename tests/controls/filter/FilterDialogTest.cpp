@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <functional>
+
 #include "FilterFixture.h"
 #include "binding/AppProfile.h"
 #include "browser/filter/ResourceIds.h"
@@ -196,12 +198,21 @@ TEST_F(FilterDialogTest, AnInvalidOperandHoldsTheDialogOnItsRowAndWritesNothing)
         Click(FrameDialog::ButtonOf(dialog.LeftList()));
         dialog.ClickCell(L"speed", FrameDialog::kOperand);
         TypeText(L"fast");
-        for (const bool leaveEntity : {false, true}) {
+        HWND criteriaButton = FrameDialog::ButtonOf(dialog.RightList());
+        const std::function<void()> ways[] = {
+            [&] { dialog.Press(IDOK); },
+            [&] { dialog.ChooseEntity(L"Project"); },
+            [&] { Click(criteriaButton); },
+            [&] { Click(criteriaButton); },
+        };
+        for (const auto& leave : ways) {
             dialog.ClickCell(L"name", FrameDialog::kOperand);
-            leaveEntity ? dialog.ChooseEntity(L"Project") : dialog.Press(IDOK);
+            leave();
             EXPECT_EQ(dialog.CurrentEntity(), L"Run");
             EXPECT_EQ(dialog.SelectedRow(), L"speed");
             EXPECT_EQ(GetFocus(), dialog.RightList());
+            EXPECT_EQ(dialog.Criteria(), (Texts{L"speed < fast", L"name"}));
+            EXPECT_EQ(kit::WindowText(criteriaButton), L"Extend list");
         }
         dialog.ClickCell(L"speed", FrameDialog::kOperand);
         dialog.Press(IDCANCEL);
@@ -210,6 +221,27 @@ TEST_F(FilterDialogTest, AnInvalidOperandHoldsTheDialogOnItsRowAndWritesNothing)
     EXPECT_EQ(file_.Read(), text);
     Control()->RefreshAll();
     EXPECT_EQ(TreeRows(), kOnlyIdle);
+}
+
+TEST_F(FilterDialogTest, TheCheckBoxesComeBackAsTheyWereChosen) {
+    InFilterDialog([](const FrameDialog& dialog) {
+        Click(FrameDialog::ButtonOf(dialog.LeftList()));
+        dialog.ChooseEntity(L"Project");
+        dialog.Enter(L"name", L"=", L"Endurance");
+        dialog.Press(IDC_COMBINE);
+        dialog.Press(IDC_CASE_SENSITIVE);
+        dialog.Press(IDOK);
+    });
+    EXPECT_EQ(TreeRows(), Texts{L"Endurance"});
+    InFilterDialog([](const FrameDialog& dialog) {
+        EXPECT_TRUE(IsDlgButtonChecked(dialog.Handle(), IDC_COMBINE));
+        EXPECT_TRUE(IsDlgButtonChecked(dialog.Handle(), IDC_CASE_SENSITIVE));
+        dialog.Press(IDC_RESET_CRITERIA);
+        // The store tells no case apart unless asked to.
+        EXPECT_FALSE(IsDlgButtonChecked(dialog.Handle(), IDC_CASE_SENSITIVE));
+        EXPECT_TRUE(IsDlgButtonChecked(dialog.Handle(), IDC_COMBINE));
+        dialog.Press(IDCANCEL);
+    });
 }
 
 TEST_F(FilterDialogTest, FiltersAreSavedResetAndLoadedAgain) {
