@@ -133,12 +133,12 @@ LRESULT CInstTree::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void CInstTree::OnKeyDown(WPARAM key, LPARAM flags) {
     const NodeId node = ToNode(Items().Caret());
-    const TreeItemRecord* record = controller_.FindRecord(node);
-    const bool reported = record && !record->more && controller_.IsShown(component_);
+    const bool shown = controller_.IsShown(component_);
     const DWORD keyState = KeyState();
     TreeList::HandleMessage(WM_KEYDOWN, key, flags);
     if (key == VK_SPACE) OnSpace(node);
-    if (reported)
+    // Every key reaches the owner: on a more item, or where there is no item, it names no element.
+    if (shown)
         controller_.Model().Owner().NotifyKeyPressed(node, static_cast<short>(key), keyState, component_);
 }
 

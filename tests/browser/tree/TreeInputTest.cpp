@@ -47,9 +47,16 @@ TEST_F(SampleTrees, ContinueLoadsTheNextBlockByMouseOrKey) {
     browser->Trees().SelectNode(browser.Reach(group + L"/Continue..."), kUpper);
     host.Take();
     PressKey(VK_SPACE);
-    EXPECT_THAT(host.Take({L"Key", L"Selected"}), IsEmpty());
+    EXPECT_THAT(host.Take({L"Key", L"Selected"}), ElementsAre(L"Key - 32 1"));
     EXPECT_THAT(Children(group), SizeIs(11));
     EXPECT_TRUE(std::ranges::is_sorted(Children(group)));
+}
+
+TEST_F(SampleTrees, AKeyInATreeWithoutACurrentItemReachesTheOwner) {
+    ASSERT_EQ(Tree(kLower).Items().Caret(), kit::kNoItem);
+    SetFocus(Tree(kLower).Handle());
+    PressKey(VK_F2);
+    EXPECT_THAT(host.Take({L"Key"}), ElementsAre(L"Key - 113 2"));
 }
 
 TEST_F(SampleTrees, WithoutSortingBlocksStandAsDelivered) {
