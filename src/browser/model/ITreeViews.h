@@ -21,9 +21,9 @@ public:
     virtual void BeginUpdate() = 0;
     virtual void EndUpdate() = 0;
 
-    // Inserts items under the parent's item in both trees, or at the top level for no parent. Unless sorting
-    // is off they are sorted and merged into the children already there. A record that outlasted
-    // ClearBothTrees takes the descriptor's values and keeps its snapshot.
+    // Inserts items under the parent's item in both trees, or at the top level for no parent. Each joins its
+    // group among the children there, by label unless sorting is off, and the group's more item stays last.
+    // A record that outlasted ClearBothTrees takes the descriptor's values and keeps its snapshot.
     virtual void AddChildren(NodeId parent, std::vector<ChildDescriptor> children) = 0;
     // Deletes the items, where there are any, and the records. Names descendants before their ancestors.
     virtual void RemoveNodes(std::span<const NodeId> nodes) = 0;

@@ -109,12 +109,13 @@ TreeItemRecord* CTreeController::FindMutableRecord(NodeId node) {
 std::vector<size_t> CTreeController::PlaceChildren(NodeId parent,
                                                    std::vector<ChildDescriptor>& children) const {
     const auto items = upper_.Items().ChildrenOf(ToItem(parent));
-    if (model_.GetConfig().IsSortingOff()) return std::vector<size_t>(children.size(), items.size());
-    SortChildren(children);
+    const ChildSorting sorting =
+        model_.GetConfig().IsSortingOff() ? ChildSorting::AsDelivered : ChildSorting::ByLabel;
+    SortChildren(children, sorting);
     std::vector<const ChildDescriptor*> present;
     present.reserve(items.size());
     for (const kit::TreeItem* item : items) present.push_back(&records_.at(ToNode(item->key)));
-    return MergePositions(present, children);
+    return MergePositions(present, children, sorting);
 }
 
 void CTreeController::AddChildren(NodeId parent, std::vector<ChildDescriptor> children) {
@@ -130,6 +131,9 @@ void CTreeController::AddChildren(NodeId parent, std::vector<ChildDescriptor> ch
         ChildDescriptor& record = records_[child.node];
         record = std::move(child);
     }
+    // The trees take the insertions from front to back.
+    std::stable_sort(insertions.begin(), insertions.end(),
+                     [](const auto& a, const auto& b) { return a.position < b.position; });
     const kit::UpdateScope update(*this);
     for (CInstTree* tree : Trees()) {
         tree->Insert(ToItem(parent), insertions);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace gorq {
 namespace {
@@ -19,7 +20,7 @@ bool IsLabelLess(const std::wstring& a, const std::wstring& b) {
 struct SortKey {
     size_t run = 0;
     bool more = false;
-    std::wstring_view label;  // Folded.
+    std::wstring_view label;  // Folded; empty when the order is as delivered.
     size_t index = 0;
 };
 
@@ -30,14 +31,22 @@ bool TreeChildLess(const SortKey& a, const SortKey& b) {
     return order != 0 ? order < 0 : a.index < b.index;
 }
 
+// Where the present children of one group stand: from `first` up to, not including, `end`.
+struct GroupSpan {
+    size_t first = 0;
+    size_t end = 0;
+};
+
 }  // namespace
 
-void SortChildren(std::vector<ChildDescriptor>& children) {
+void SortChildren(std::vector<ChildDescriptor>& children, ChildSorting sorting) {
     if (children.size() < 2) return;
     // One buffer holds all folded labels, so that sorting neither allocates nor folds.
     std::wstring folded;
-    for (const ChildDescriptor& child : children) folded += child.label;
-    std::transform(folded.begin(), folded.end(), folded.begin(), Fold);
+    if (sorting == ChildSorting::ByLabel) {
+        for (const ChildDescriptor& child : children) folded += child.label;
+        std::transform(folded.begin(), folded.end(), folded.begin(), Fold);
+    }
 
     std::vector<SortKey> keys;
     keys.reserve(children.size());
@@ -46,8 +55,9 @@ void SortChildren(std::vector<ChildDescriptor>& children) {
     for (size_t index = 0; index < children.size(); ++index) {
         const ChildDescriptor& child = children[index];
         if (index > 0 && child.group != children[index - 1].group) ++run;
-        keys.push_back({run, child.more, labels.substr(0, child.label.size()), index});
-        labels.remove_prefix(child.label.size());
+        const size_t length = sorting == ChildSorting::ByLabel ? child.label.size() : 0;
+        keys.push_back({run, child.more, labels.substr(0, length), index});
+        labels.remove_prefix(length);
     }
     std::sort(keys.begin(), keys.end(),
               [](const SortKey& a, const SortKey& b) { return TreeChildLess(a, b); });
@@ -59,16 +69,33 @@ void SortChildren(std::vector<ChildDescriptor>& children) {
 }
 
 std::vector<size_t> MergePositions(std::span<const ChildDescriptor* const> present,
-                                   std::span<const ChildDescriptor> added) {
+                                   std::span<const ChildDescriptor> added, ChildSorting sorting) {
+    std::unordered_map<const Quellbase::ToInstDa*, GroupSpan> groups;
+    for (size_t position = 0; position < present.size(); ++position) {
+        GroupSpan& span =
+            groups.try_emplace(present[position]->group, GroupSpan{position, position}).first->second;
+        span.end = position + 1;
+    }
+
     std::vector<size_t> positions;
     positions.reserve(added.size());
-    size_t position = 0;
     for (const ChildDescriptor& child : added) {
-        const auto goesBefore = [&](const ChildDescriptor& other) {
-            return !child.more && child.group == other.group && IsLabelLess(child.label, other.label);
-        };
-        while (position < present.size() && !goesBefore(*present[position])) ++position;
-        positions.push_back(position);
+        const auto found = groups.find(child.group);
+        if (found == groups.end()) {
+            positions.push_back(present.size());
+        } else if (child.more) {
+            positions.push_back(found->second.end);
+        } else {
+            // Within its span the group stands in order, its more entries last.
+            const auto staysBefore = [&](const ChildDescriptor* other) {
+                return !other->more &&
+                       (sorting == ChildSorting::AsDelivered || !IsLabelLess(child.label, other->label));
+            };
+            const auto first = present.begin() + static_cast<std::ptrdiff_t>(found->second.first);
+            const auto end = present.begin() + static_cast<std::ptrdiff_t>(found->second.end);
+            positions.push_back(
+                static_cast<size_t>(std::partition_point(first, end, staysBefore) - present.begin()));
+        }
     }
     return positions;
 }

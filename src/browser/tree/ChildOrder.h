@@ -7,13 +7,19 @@
 
 namespace gorq {
 
-// Sorts each run of children of one group by label, with a more entry last; the groups keep their order.
-// Only the letters A to Z compare without regard to case.
-void SortChildren(std::vector<ChildDescriptor>& children);
+// How the children of one group are ordered: by label, or as the store delivered them.
+enum class ChildSorting { ByLabel, AsDelivered };
 
-// For each of the sorted children to be added, how many of those present go before it: it stands before the
-// first present child of its group with a greater label, else after them all.
+// Puts each run of children of one group in order, with a more entry last; the groups keep their order. By
+// label only the letters A to Z compare without regard to case.
+void SortChildren(std::vector<ChildDescriptor>& children, ChildSorting sorting);
+
+// For each of the ordered children to be added, how many of those present go before it. A child joins the
+// present children of its group: by label before the first with a greater label, in any case before the
+// group's more entry, else after the last of them. A more entry goes after the group's last child, and a
+// child whose group has none present goes after all children. So each group stays together, more entries
+// last. The positions need not rise in the order of the children.
 std::vector<size_t> MergePositions(std::span<const ChildDescriptor* const> present,
-                                   std::span<const ChildDescriptor> added);
+                                   std::span<const ChildDescriptor> added, ChildSorting sorting);
 
 }  // namespace gorq

@@ -81,6 +81,10 @@ TEST(Children, OfSeveralListsStandListByListAndAreContinuedEachOnItsOwn) {
     browser.Model().LoadMore(browser.Reach(L"Continue..."));
     EXPECT_EQ(browser.Rows(), (Texts{L"Empty", L"Endurance", L"Start-up", L"Full load", L"Idle",
                                      L"Continue...", L"Frost", L"Speed", L"Torque", L"Continue..."}));
+    // The rest of a list stays with it though it comes after all that it had.
+    browser.Model().LoadMore(browser.Reach(L"Continue..."));
+    EXPECT_EQ(browser.Rows(), (Texts{L"Empty", L"Endurance", L"Start-up", L"Full load", L"Idle", L"Night",
+                                     L"Frost", L"Speed", L"Torque", L"Continue..."}));
 }
 
 TEST(Children, TakeTheirIconsFromTheirElementOrElseFromTheirKind) {

@@ -28,16 +28,27 @@ TEST(ShowNode, BuildsTheMissingAncestorsEachWithAWayToItsSiblings) {
 }
 
 TEST(ShowNode, TheInstanceMergesWithTheBlockThatHoldsIt) {
-    CheckedBrowser browser({.browseOptions = kWithMetaNodes, .maxData = 2});
-    const NodeId frost = browser.Search(L"ColdRun").front();
-    browser.Model().ShowNode(frost, Component::UpperTree);
-    EXPECT_EQ(browser.Rows(), (Texts{L"Start-up", L" Frost *", L" Continue...", L"Continue..."}));
+    const struct {
+        bool sorted;
+        Texts rows;
+    } cases[] = {
+        {true, {L"Start-up", L" Frost *", L" Full load", L" Idle", L"Continue..."}},
+        {false, {L"Start-up", L" Frost *", L" Idle", L" Full load", L"Continue..."}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.sorted);
+        CheckedBrowser browser({.browseOptions = kWithMetaNodes, .maxData = 2});
+        browser->SetSortBehavior(test.sorted);
+        const NodeId frost = browser.Search(L"ColdRun").front();
+        browser.Model().ShowNode(frost, Component::UpperTree);
+        EXPECT_EQ(browser.Rows(), (Texts{L"Start-up", L" Frost *", L" Continue...", L"Continue..."}));
 
-    browser.Model().LoadMore(browser.Reach(L"Start-up/Continue..."));
-    EXPECT_EQ(browser.Model().FindNode(frost)->index, BrowserNode::kNoIndex);
-    browser.Model().LoadMore(browser.Reach(L"Start-up/Continue..."));
-    EXPECT_EQ(browser.Model().FindNode(frost)->index, 3);
-    EXPECT_EQ(browser.Rows(), (Texts{L"Start-up", L" Frost *", L" Full load", L" Idle", L"Continue..."}));
+        browser.Model().LoadMore(browser.Reach(L"Start-up/Continue..."));
+        EXPECT_EQ(browser.Model().FindNode(frost)->index, BrowserNode::kNoIndex);
+        browser.Model().LoadMore(browser.Reach(L"Start-up/Continue..."));
+        EXPECT_EQ(browser.Model().FindNode(frost)->index, 3);
+        EXPECT_EQ(browser.Rows(), test.rows);
+    }
 }
 
 TEST(ShowNode, ContinuingAListThatWasCompleteDoublesNothing) {

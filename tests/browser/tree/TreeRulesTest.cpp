@@ -9,41 +9,54 @@ namespace {
 using Labels = std::vector<std::wstring>;
 using Widths = std::vector<int>;
 
-// A label that begins with 2 is in a second group; "more" is a more entry.
+// A label that begins with 2 is in a second group; one that ends in "more" is a more entry.
 std::vector<ChildDescriptor> Children(const Labels& labels) {
     static const char secondGroup = 0;
     std::vector<ChildDescriptor> children;
     for (const std::wstring& label : labels) {
-        children.push_back({.label = label, .more = label == L"more"});
+        children.push_back({.label = label, .more = label.ends_with(L"more")});
         if (label[0] == L'2')
             children.back().group = reinterpret_cast<const Quellbase::ToInstDa*>(&secondGroup);
     }
     return children;
 }
 
-TEST(ChildOrder, SortsEachGroupByFoldedLabelWithMoreLast) {
-    const std::pair<Labels, Labels> cases[] = {
-        {{L"more", L"z", L"B", L"a", L"ab"}, {L"a", L"ab", L"B", L"z", L"more"}},
-        {{L"z", L"y", L"2b", L"2a", L"x"}, {L"y", L"z", L"2a", L"2b", L"x"}},
+TEST(ChildOrder, SortsEachGroupWithMoreLast) {
+    const struct {
+        ChildSorting sorting;
+        Labels given;
+        Labels expected;
+    } cases[] = {
+        {ChildSorting::ByLabel, {L"more", L"z", L"B", L"a", L"ab"}, {L"a", L"ab", L"B", L"z", L"more"}},
+        {ChildSorting::ByLabel, {L"z", L"y", L"2b", L"2a", L"x"}, {L"y", L"z", L"2a", L"2b", L"x"}},
         // Letters fold to lower case, and only those from A to Z.
-        {{L"äa", L"Äb", L"A", L"_"}, {L"_", L"A", L"Äb", L"äa"}},
+        {ChildSorting::ByLabel, {L"äa", L"Äb", L"A", L"_"}, {L"_", L"A", L"Äb", L"äa"}},
+        {ChildSorting::AsDelivered,
+         {L"more", L"z", L"B", L"2more", L"2b", L"a"},
+         {L"z", L"B", L"more", L"2b", L"2more", L"a"}},
     };
-    for (const auto& [given, expected] : cases) {
+    for (const auto& [sorting, given, expected] : cases) {
         std::vector<ChildDescriptor> children = Children(given);
-        SortChildren(children);
+        SortChildren(children, sorting);
         Labels sorted;
         for (const ChildDescriptor& child : children) sorted.push_back(child.label);
         EXPECT_EQ(sorted, expected);
     }
 }
 
-TEST(ChildOrder, MergesALaterBlockWithinItsGroupOrAfterEverything) {
-    const std::vector<ChildDescriptor> children = Children({L"2x", L"b", L"D", L"2y"});
+TEST(ChildOrder, MergesALaterBlockWithinItsGroupWithMoreLast) {
+    const std::vector<ChildDescriptor> children = Children({L"b", L"D", L"more", L"2x", L"2y", L"2more"});
     std::vector<const ChildDescriptor*> present;
     present.reserve(children.size());
     for (const ChildDescriptor& child : children) present.push_back(&child);
-    EXPECT_THAT(MergePositions(present, Children({L"1", L"B", L"c", L"e", L"more"})),
-                testing::ElementsAre(1, 2, 2, 4, 4));
+    const std::vector<ChildDescriptor> added = Children({L"1", L"B", L"c", L"e", L"more", L"2a", L"2z"});
+    EXPECT_THAT(MergePositions(present, added, ChildSorting::ByLabel),
+                testing::ElementsAre(0, 1, 1, 2, 3, 3, 5));
+    EXPECT_THAT(MergePositions(present, added, ChildSorting::AsDelivered),
+                testing::ElementsAre(2, 2, 2, 2, 3, 5, 5));
+    // A group that has no child there yet comes after all.
+    EXPECT_THAT(MergePositions(std::span(present).subspan(3), Children({L"b"}), ChildSorting::ByLabel),
+                testing::ElementsAre(3));
 }
 
 TEST(ColumnWidths, FollowTheWindowUnlessTheUserMadeThemWider) {
