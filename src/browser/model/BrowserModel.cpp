@@ -28,6 +28,15 @@ bool PropertiesFollow(DWORD keyState, Component component) {
     return IsTree(component) && ((keyState & MK_LBUTTON) != 0 || (keyState & (MK_RBUTTON | MK_MBUTTON)) == 0);
 }
 
+// The owner hears of the last instance that joined the selection, or else of the last that left it.
+void NotifySelectionChange(const OwnerGate& owner, const SelectionChange& change) {
+    if (change.added != NodeId::None) {
+        owner.NotifySelected(change.added);
+    } else {
+        owner.NotifyDeselected(change.removed);
+    }
+}
+
 }  // namespace
 
 BrowserModel::BrowserModel(CDataBaseIF& dataBase, ITNBConfig& config)
@@ -126,15 +135,23 @@ bool BrowserModel::ShowNode(NodeId node, Component tree) {
 
     BrowserNode* shown = core_->nodes.Find(twin ? twin->id : EnsureAncestorChain(*core_, node));
     if (!shown) return false;
-    core_->Change([&] {
-        if (!shown->selectable) return;
-        if (GetConfig().IsMultipleSelection()) {
+    const NodeId shownId = shown->id;
+    SelectionChange change;
+    core_->ChangeAndNotify(
+        [&] {
+            if (!shown->selectable) return;
+            if (!GetConfig().IsMultipleSelection()) {
+                change = core_->selection.SetSelection({&shown, 1});
+                return;
+            }
+            if (!shown->object->selectedNode) change.added = shownId;
             core_->selection.AddToSelection(*shown);
-        } else {
-            core_->selection.SetSelection({&shown, 1});
-        }
-    });
-    core_->views.Trees().SelectNode(shown->id, tree);
+        },
+        [&] {
+            // The focus moves first, as with a click.
+            core_->views.Trees().SelectNode(shownId, tree);
+            NotifySelectionChange(Owner(), change);
+        });
     return true;
 }
 
@@ -220,13 +237,7 @@ void BrowserModel::SetSelection(std::span<const NodeId> nodes, NodeId dropped) {
 
     SelectionChange change;
     core_->ChangeAndNotify([&] { change = core_->selection.SetSelection(wanted); },
-                           [&] {
-                               if (change.added != NodeId::None) {
-                                   Owner().NotifySelected(change.added);
-                               } else {
-                                   Owner().NotifyDeselected(change.removed);
-                               }
-                           });
+                           [&] { NotifySelectionChange(Owner(), change); });
 }
 
 Result BrowserModel::DeselectNode(NodeId node) {

@@ -63,8 +63,9 @@ public:
     Result RefreshNode(NodeId node, KeepNodes keep = KeepNodes::Yes);
     void ToggleMetaInfo();
     void SetRootName(const std::wstring& name);
-    // Shows and selects an instance node in a tree, building the ancestors that are missing. False when it
-    // has no place there, which the caller tells the user.
+    // Shows and selects an instance node in a tree, building the ancestors that are missing; the owner hears
+    // of focus and selection as after a click. False when it has no place there, which the caller tells the
+    // user.
     bool ShowNode(NodeId node, Component tree);
 
     // Marks

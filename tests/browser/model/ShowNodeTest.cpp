@@ -24,7 +24,25 @@ TEST(ShowNode, BuildsTheMissingAncestorsEachWithAWayToItsSiblings) {
     EXPECT_EQ(browser.Rows(), Texts{});
     EXPECT_EQ(browser->Trees().GetSelectedNodeData(Component::LowerTree), hit);
     EXPECT_EQ(browser.Owner().Take(),
-              (Texts{L"Read Torque run 1 1", L"Read - project 1 1", L"Focus Torque 2"}));
+              (Texts{L"Read Torque run 1 1", L"Read - project 1 1", L"Focus Torque 2", L"Selected Torque"}));
+}
+
+TEST(ShowNode, TellsTheOwnerWhatItDoesToTheSelection) {
+    const Texts selectionEvents{L"Selected", L"Deselected"};
+    for (const bool multiple : {true, false}) {
+        SCOPED_TRACE(multiple);
+        CheckedBrowser browser({.browseOptions = kWithMetaNodes});
+        browser->SetMultipleSelection(multiple);
+        browser.Select({L"Endurance/Night"});
+        const NodeId frost = browser.Search(L"ColdRun").front();
+        browser.Owner().Take();
+
+        browser.Model().ShowNode(frost, Component::UpperTree);
+        EXPECT_EQ(browser.Selected(), multiple ? (Texts{L"Night", L"Frost"}) : Texts{L"Frost"});
+        EXPECT_EQ(browser.Owner().Take(selectionEvents), Texts{L"Selected Frost"});
+        browser.Model().ShowNode(frost, Component::LowerTree);
+        EXPECT_EQ(browser.Owner().Take(selectionEvents), Texts{});
+    }
 }
 
 TEST(ShowNode, TheInstanceMergesWithTheBlockThatHoldsIt) {
