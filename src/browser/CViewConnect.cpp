@@ -219,9 +219,10 @@ void CViewConnect::SetSplitRatio(int thousandths) {
 // Trees and lists
 
 void CViewConnect::SetMultipleSelection(bool multiple) {
-    config_->SetMultipleSelection(multiple);
     trees_.SetTreeStyleFlag(multiple);
     lists_.DeselectAll();
+    // Last, since the owner may hear of a change.
+    model_.SetMultipleSelection(multiple);
 }
 
 void CViewConnect::SetDragDropEnabled(bool enabled) {

@@ -28,6 +28,11 @@ bool PropertiesFollow(DWORD keyState, Component component) {
     return IsTree(component) && ((keyState & MK_LBUTTON) != 0 || (keyState & (MK_RBUTTON | MK_MBUTTON)) == 0);
 }
 
+void NotifyMarkChanges(const OwnerGate& owner, const MarkChanges& changes) {
+    for (const NodeId id : changes.marked) owner.NotifyMarked(id);
+    for (const NodeId id : changes.unmarked) owner.NotifyUnmarked(id);
+}
+
 // The owner hears of the last instance that joined the selection, or else of the last that left it.
 void NotifySelectionChange(const OwnerGate& owner, const SelectionChange& change) {
     if (change.added != NodeId::None) {
@@ -177,10 +182,7 @@ void BrowserModel::SetMarkState(std::span<const NodeId> nodes, MarkState state) 
             // Unmarking is how the user gets rid of a row that nothing else shows.
             for (BrowserObject* object : listOnly) core_->selection.Deselect(*object);
         },
-        [&] {
-            for (const NodeId id : changes.marked) Owner().NotifyMarked(id);
-            for (const NodeId id : changes.unmarked) Owner().NotifyUnmarked(id);
-        });
+        [&] { NotifyMarkChanges(Owner(), changes); });
 }
 
 Result BrowserModel::UnmarkNode(NodeId node) {
@@ -222,6 +224,31 @@ void BrowserModel::SetListMarked(bool listMarked) {
         core_->views.SetListMarked(listMarked);
         for (const BrowserObject* object : core_->marking.Marked().ToVector()) core_->views.Relist(*object);
     });
+}
+
+// Marks and selection
+
+void BrowserModel::SetMultipleSelection(bool multiple) {
+    if (multiple == GetConfig().IsMultipleSelection()) return;
+    GetConfig().SetMultipleSelection(multiple);
+    if (!IsConnected()) return;
+    MarkChanges marks;
+    SelectionChange selection;
+    core_->ChangeAndNotify(
+        [&] {
+            // Only where several instances can be marked at once do groups have mark boxes.
+            std::vector<BrowserNode*> groups;
+            for (BrowserNode* node : core_->nodes.AllNodes()) {
+                if (node->IsGroup() && node->markable != core_->sources.IsMarkable(*node))
+                    groups.push_back(node);
+            }
+            marks = core_->marking.SetMarkable(groups, multiple);
+            if (!multiple) selection = core_->selection.KeepOnlyLast();
+        },
+        [&] {
+            NotifyMarkChanges(Owner(), marks);
+            NotifySelectionChange(Owner(), selection);
+        });
 }
 
 // Selection

@@ -82,6 +82,12 @@ public:
     bool IsListMarked() const;
     void SetListMarked(bool listMarked);
 
+    // Marks and selection
+
+    // Whether the user can select, and mark, several instances at once. Switched off, it leaves the instance
+    // selected last and takes the mark boxes off the groups; marks that are set stay.
+    void SetMultipleSelection(bool multiple);
+
     // Selection
 
     // Makes the objects of the nodes the selection and highlights all their nodes in both trees. When the

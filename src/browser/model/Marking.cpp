@@ -79,6 +79,19 @@ void Marking::PropagateMarkUp(MarkParents markParents) {
     }
 }
 
+MarkChanges Marking::SetMarkable(std::span<BrowserNode* const> groups, bool markable) {
+    journal_.emplace();
+    for (BrowserNode* group : groups) {
+        nodes_.SetMarkable(*group, markable);
+        ShowMarkState(*group);
+        if (!group->parent) continue;
+        Inherit(*group);
+        ForgetPartlyMarked(*group->parent);
+    }
+    PropagateMarkUp();
+    return ChangesOf(*std::exchange(journal_, std::nullopt));
+}
+
 void Marking::Inherit(const BrowserNode& child) {
     if (child.markable && child.parent->IsMarked()) PropagateMarkDown(*child.object, MarkState::Marked);
 }

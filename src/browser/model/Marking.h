@@ -44,6 +44,9 @@ public:
     void ForgetPartlyMarked(const BrowserNode& parent);
     // The node is about to be deleted. The mark goes with the last node that can carry it.
     void Release(const BrowserNode& node);
+    // Gives groups a mark box or takes it away. A group that gets one follows a marked parent, or else its
+    // children; a parent is no longer partly marked for a group that lost it.
+    MarkChanges SetMarkable(std::span<BrowserNode* const> groups, bool markable);
     // Takes all marks away, after the nodes' markable flags have changed.
     void Reset();
     // Forgets everything, ahead of the node store.

@@ -117,6 +117,18 @@ void NodeStore::SetMarkState(BrowserNode& node, MarkState state) {
     Count(node, +1);
 }
 
+void NodeStore::SetMarkable(BrowserNode& node, bool markable) {
+    if (node.markable == markable) return;
+    // The node's place in its parent's tally and its children's places in its own change with the flag.
+    Count(node, -1);
+    for (const BrowserNode* child : node.children) Count(*child, -1);
+    if (markable && !node.object->FindMarkable()) node.object->markState = MarkState::Unmarked;
+    node.markable = markable;
+    node.markState = markable ? node.object->markState : MarkState::None;
+    Count(node, +1);
+    for (const BrowserNode* child : node.children) Count(*child, +1);
+}
+
 void NodeStore::ResetMarkStates() {
     for (auto& [key, object] : objects_) {
         object.markState = MarkState::Unmarked;

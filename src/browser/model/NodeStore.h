@@ -39,6 +39,9 @@ public:
     void SetHidden(BrowserNode& node, bool hidden);
 
     void SetMarkState(BrowserNode& node, MarkState state);
+    // A node that becomes markable takes its object's state, or Unmarked when it is the object's only
+    // markable node.
+    void SetMarkable(BrowserNode& node, bool markable);
     // Makes everything unmarked, after the nodes' markable flags have changed.
     void ResetMarkStates();
 

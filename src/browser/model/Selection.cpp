@@ -54,6 +54,17 @@ void Selection::Deselect(BrowserObject& object) {
     nodes_.ReviewLooseNodes(object);
 }
 
+SelectionChange Selection::KeepOnlyLast() {
+    SelectionChange change;
+    const BrowserObject* last = selected_.At(selected_.Size() - 1);
+    for (BrowserObject* object : selected_.ToVector()) {
+        if (object == last) continue;
+        change.removed = object->selectedNode->id;
+        Deselect(*object);
+    }
+    return change;
+}
+
 void Selection::SetSelectable(BrowserNode& node, bool selectable) {
     if (node.selectable == selectable) return;
     if (!selectable) Release(node);

@@ -29,6 +29,8 @@ public:
     // The node is selectable.
     void AddToSelection(BrowserNode& node);
     void Deselect(BrowserObject& object);
+    // Deselects all but the instance that was selected last, also those that the trees do not show.
+    SelectionChange KeepOnlyLast();
 
     void SetSelectable(BrowserNode& node, bool selectable);
     // The node is about to be deleted. A twin takes its place, or else the instance is deselected.

@@ -102,6 +102,23 @@ TEST(Marking, InSingleMarkModeAMarkReplacesTheLastOne) {
     EXPECT_EQ(browser.Owner().Take(kMarkEvents), (Texts{L"Marked Idle", L"Marked Night", L"Unmarked Idle"}));
 }
 
+TEST(Marking, GroupsThatLoseTheirBoxesLeaveNoPartlyMarkAndRegainItFromAMarkedParent) {
+    CheckedBrowser browser(PartsConfigurationJson(kWithMetaNodes), PartsStoreJson({{2, 3}, {}, {}}));
+    browser->ToggleMetaInfo();
+    browser.Mark(L"Part/P1/uses/P2");
+    EXPECT_EQ(browser.Node(L"Part/P1").markState, MarkState::Partly);
+
+    browser->SetMultipleSelection(false);
+    EXPECT_EQ(browser.Node(L"Part/P1").markState, MarkState::Unmarked);
+    browser.Mark(L"Part/P1");
+    EXPECT_EQ(browser.Marked(), (Texts{L"P2", L"P1"}));
+    browser.Owner().Take();
+
+    browser->SetMultipleSelection(true);
+    EXPECT_EQ(browser.Marked(), (Texts{L"P2", L"P1", L"P3"}));
+    EXPECT_EQ(browser.Owner().Take(kMarkEvents), Texts{L"Marked P3"});
+}
+
 TEST(Marking, ANewMarkTypeClearsTheOldMarksEverywhere) {
     CheckedBrowser browser;
     browser.Mark(L"Start-up/Frost");

@@ -66,6 +66,27 @@ TEST(Selection, ANewSelectTypeKeepsOnlyWhatItAllows) {
     EXPECT_EQ(browser.ListLabels(Component::SearchList), Texts{});
 }
 
+TEST(Selection, OneAtATimeKeepsTheLastInstanceAndTakesTheBoxesOffTheGroups) {
+    CheckedBrowser browser({.browseOptions = kWithMetaNodes});
+    browser->ToggleMetaInfo();
+    const std::wstring runs = L"Project/Start-up/runs";
+    browser.Select({runs + L"/Idle", L"Project/Endurance/runs/Night"});
+    browser.Owner().Take();
+
+    browser->SetMultipleSelection(false);
+    EXPECT_EQ(browser.Selected(), Texts{L"Night"});
+    EXPECT_EQ(browser.Owner().Take(kSelectionEvents), Texts{L"Deselected Idle"});
+    EXPECT_EQ(browser.Node(runs).markState, MarkState::None);
+    browser.Mark(runs);
+    EXPECT_EQ(browser.Marked(), Texts{});
+
+    browser->SetMultipleSelection(true);
+    EXPECT_EQ(browser.Node(runs).markState, MarkState::Unmarked);
+    browser.Mark(runs);
+    EXPECT_EQ(browser.Marked().size(), 3U);
+    EXPECT_EQ(browser.Selected(), Texts{L"Night"});
+}
+
 TEST(Focus, ThePropertyListFollowsInTheTreesUnlessAMenuIsAskedFor) {
     const struct {
         DWORD keyState;
