@@ -47,18 +47,22 @@ bool IsScalarReference(const ToAttributeDa& attribute) {
     return TypeOf(attribute) == ValueType::Reference && attribute.rank == 0;
 }
 
-// Drops the instances that the filter of the first one's entity rejects; the last takes each free place.
-void FilterInstances(std::vector<ToInstDa*>& instances) {
-    const ToEntityDa* entity = instances.empty() ? nullptr : instances.front()->GetMyEntity();
-    if (!entity || !entity->GetFilter()) return;
-    for (std::size_t i = 0; i < instances.size();) {
-        if (entity->Evaluate(*instances[i]).value_or(true)) {
-            ++i;
-        } else {
-            instances[i] = instances.back();
-            instances.pop_back();
-        }
+// The entity whose filter an instance meets: its own, or else the nearest base entity with a filter, since a
+// ColdRun is a Run as well. None when no filter applies.
+const ToEntityDa* FilteringEntity(const ToInstDa& instance) {
+    for (const ToEntityDa* entity = instance.GetMyEntity(); entity; entity = entity->GetBaseEntity()) {
+        if (entity->GetFilter()) return entity;
     }
+    return nullptr;
+}
+
+// Drops the instances that their filter rejects; the others keep their order. A block of references may hold
+// instances of several entities, each with a filter of its own or none.
+void FilterInstances(std::vector<ToInstDa*>& instances) {
+    std::erase_if(instances, [](const ToInstDa* instance) {
+        const ToEntityDa* entity = FilteringEntity(*instance);
+        return entity && !entity->Evaluate(*instance).value_or(true);
+    });
 }
 
 InstanceBlock MakeBlock(std::vector<InstanceEntry> entries, std::size_t read) {
@@ -206,9 +210,9 @@ InstanceBlock CDataBaseIF::GetReferencedInstances(Instance* instance, const Stri
     auto targets =
         instance->GetValues<Instance*>(ToStoreAttributeName(entity, attribute), range.first, range.count);
     if (!targets) return {};
-    // A gap ends the list.
-    targets->erase(std::find(targets->begin(), targets->end(), nullptr), targets->end());
+    // A gap is skipped but counts as read, so that the next block begins behind it.
     const std::size_t read = targets->size();
+    std::erase(*targets, nullptr);
     FilterInstances(*targets);
     return MakeBlock(MakeEntries(*targets), read);
 }

@@ -107,6 +107,32 @@ TEST_F(CDataBaseIFTest, AFilteredBlockOfReferencesTellsHowFarItHasRead) {
     EXPECT_EQ(read(4, 2).read, 0);
 }
 
+class ReferenceBlocksTest : public CDataBaseIFTest {
+protected:
+    ReferenceBlocksTest()
+        : CDataBaseIFTest(Replaced(test::SmallStoreJson(), R"("runs": ["Run:7", "Run:8", "ColdRun:9"])",
+                                   R"("runs": ["ColdRun:9", "Run:7", null, "Run:8"])")) {}
+
+    InstanceBlock Read(int start, int count) const {
+        return dataBase_.GetReferencedInstances(Instance(L"Project", 1), L"runs", start, count);
+    }
+};
+
+TEST_F(ReferenceBlocksTest, AGapIsSkippedAndEachInstanceMeetsTheFilterOfItsOwnKind) {
+    EXPECT_EQ(Names(Read(1, CDataBaseIF::kAll)), (Texts{L"ColdRun Frost", L"Run Idle", L"Run Full load"}));
+    EXPECT_EQ(Read(1, 3).read, 3);
+    EXPECT_EQ(Names(Read(3, 2)), Texts{L"Run Full load"});
+    EXPECT_EQ(Read(3, 2).read, 2);
+
+    Entity(L"Run")->SetFilter(NameIs(L"F*"));
+    EXPECT_EQ(Names(Read(1, CDataBaseIF::kAll)), (Texts{L"ColdRun Frost", L"Run Full load"}));
+    Entity(L"Run")->SetFilter(NameIs(L"I*"));
+    EXPECT_EQ(Names(Read(1, CDataBaseIF::kAll)), Texts{L"Run Idle"}) << "a ColdRun is a Run as well";
+    Entity(L"Run")->RemoveFilter();
+    Entity(L"ColdRun")->SetFilter(NameIs(L"x*"));
+    EXPECT_EQ(Names(Read(1, CDataBaseIF::kAll)), (Texts{L"Run Idle", L"Run Full load"}));
+}
+
 TEST_F(CDataBaseIFTest, DescribesEntitiesAndAttributes) {
     EXPECT_EQ(dataBase_.GetBaseEntityName(Entity(L"ColdRun")).View(), L"Run");
     EXPECT_EQ(dataBase_.GetBaseEntityName(Entity(L"Run")).View(), L"Entity");
