@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 
 #include "data/access/CDateTimeFormatter.h"
@@ -18,49 +19,57 @@ using Quellbase::ValueTypeDa;
 constexpr std::size_t kMaxValuesShown = 3;
 constexpr std::wstring_view kSeparator = L" ,";
 
-// What cannot be read keeps its default.
+using Texts = std::array<String, kMaxValuesShown>;
+
+// Nothing when the values cannot be read.
 template <class Value>
-std::array<Value, kMaxValuesShown> ReadValues(const ToInstDa& instance, const String& name,
-                                              std::size_t count) {
+std::optional<std::array<Value, kMaxValuesShown>> ReadValues(const ToInstDa& instance, const String& name,
+                                                             std::size_t count) {
     std::array<Value, kMaxValuesShown> values{};
-    instance.GetVal(name, std::span<Value>(values.data(), count), 0);
+    if (instance.GetVal(name, std::span<Value>(values.data(), count), 0) != Quellbase::cErrCodeDa::Ok)
+        return std::nullopt;
     return values;
 }
 
-String JoinTargetNames(const ToInstDa& instance, const String& name, std::size_t count) {
-    const auto targets = ReadValues<ToInstDa*>(instance, name, count);
-    if (!targets.front()) return {};
-    String text = targets.front()->GetInstanceName();
-    for (const ToInstDa* target : std::span(targets).subspan(1)) {
-        if (target) (text += kSeparator) += target->GetInstanceName();
-    }
-    return text;
-}
-
-std::array<String, kMaxValuesShown> ReadTimeTexts(const ToInstDa& instance, const String& name,
-                                                  std::size_t count) {
-    const auto times = ReadValues<Quellbase::ToTimeDa>(instance, name, count);
-    std::array<String, kMaxValuesShown> texts;
-    for (std::size_t i = 0; i < count; ++i)
-        texts[i] = CDateTimeFormatter::ForDisplay().Format(times[i].ToTm());
-    return texts;
-}
-
-String JoinTexts(std::span<String> texts, const String& noValueText) {
-    for (String& text : texts) {
-        if (text == noValueText) text = kNoValue;
-    }
+String Join(std::span<String> texts) {
     String joined = std::move(texts.front());
     for (const String& text : texts.subspan(1)) (joined += kSeparator) += text;
     return joined;
 }
 
+// A target is shown by its name, a gap as such; references that cannot be read show nothing.
+String JoinTargetNames(const ToInstDa& instance, const String& name, std::size_t count) {
+    const auto targets = ReadValues<ToInstDa*>(instance, name, count);
+    if (!targets) return {};
+    Texts names;
+    for (std::size_t i = 0; i < count; ++i)
+        names[i] = (*targets)[i] ? (*targets)[i]->GetInstanceName() : String(kNoValue);
+    return Join({names.data(), count});
+}
+
+// A gap reads as the minimum time, which is a time like any other; only its text tells it apart. Values that
+// cannot be read keep their default.
+Texts ReadTimeTexts(const ToInstDa& instance, const String& name, std::size_t count,
+                    const String& noValueText) {
+    const auto times = ReadValues<Quellbase::ToTimeDa>(instance, name, count)
+                           .value_or(std::array<Quellbase::ToTimeDa, kMaxValuesShown>{});
+    Texts texts = ReadValues<String>(instance, name, count).value_or(Texts{});
+    for (std::size_t i = 0; i < count; ++i) {
+        if (texts[i] != noValueText) texts[i] = CDateTimeFormatter::ForDisplay().Format(times[i].ToTm());
+    }
+    return texts;
+}
+
 String JoinValues(const ToInstDa& instance, const Quellbase::ToAttributeDa& attribute, std::size_t count,
                   const String& noValueText) {
     if (attribute.type == ValueTypeDa::Instance) return JoinTargetNames(instance, attribute.name, count);
-    auto texts = attribute.type == ValueTypeDa::Time ? ReadTimeTexts(instance, attribute.name, count)
-                                                     : ReadValues<String>(instance, attribute.name, count);
-    return JoinTexts({texts.data(), count}, noValueText);
+    Texts texts = attribute.type == ValueTypeDa::Time
+                      ? ReadTimeTexts(instance, attribute.name, count, noValueText)
+                      : ReadValues<String>(instance, attribute.name, count).value_or(Texts{});
+    for (String& text : std::span(texts.data(), count)) {
+        if (text == noValueText) text = kNoValue;
+    }
+    return Join({texts.data(), count});
 }
 
 }  // namespace

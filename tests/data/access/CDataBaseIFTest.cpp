@@ -216,7 +216,7 @@ protected:
         {"name": "A", "base": "Item"}, {"name": "B", "base": "Item"}, {"name": "A1", "base": "A"}],
       "instances": {"Item": [{"id": 0, "name": "Zero"}, {"id": 5000000000, "name": "Big"},
         {"id": 1, "name": "First", "cut": [1, 2, 3, 4], "gap": [1, null, 3], "unset": ";;;;;",
-         "times": ["2003-12-24T10:05:09", "0000-01-01T10:05:09"], "one": "Item:0",
+         "times": ["2003-12-24T10:05:09", null, "0000-01-01T10:05:09"], "one": "Item:0",
          "many": ["Item:0", null, "Item:5000000000"], "late": [null, "Item:0"]}]}})") {}
 };
 
@@ -227,10 +227,10 @@ TEST_F(ValuesTest, DisplayTexts) {
         {L"unset", L"NOVALUE"},
         {L"absent", L""},
         {L"unknown", L""},
-        {L"times", L"(12/24/2003 10:05:09 ,10:05:09)"},
+        {L"times", L"(12/24/2003 10:05:09 ,NOVALUE ,10:05:09)"},
         {L"one", L"Zero"},
-        {L"many", L"(Zero ,Big)"},
-        {L"late", L"()"},
+        {L"many", L"(Zero ,NOVALUE ,Big)"},
+        {L"late", L"(NOVALUE ,Zero)"},
     };
     for (const auto& [attribute, text] : cases) {
         EXPECT_EQ(std::wstring(dataBase_.FormatAttributeValue(Instance(L"Item", 1), attribute)), text);
