@@ -86,11 +86,11 @@ ElementProperties ReadProperties(hv::orq::IElement& element) {
         const auto descriptor = Required(model->GetDescriptor(&element));
         const auto node = Required(kit::Query<INode>(&element));
 
-        std::vector<PropertyRow> rows = ReadAttributes(*node.Get(), *descriptor.Get());
+        // The attributes stay shown when the instance attributes cannot be read.
+        properties.rows = ReadAttributes(*node.Get(), *descriptor.Get());
         const std::vector<PropertyRow> further = ReadInstanceAttributes(*node.Get(), *model.Get());
-        if (!further.empty()) rows.push_back({.image = image::kNone});
-        rows.insert(rows.end(), further.begin(), further.end());
-        properties.rows = std::move(rows);
+        if (!further.empty()) properties.rows.push_back({.image = image::kNone});
+        properties.rows.insert(properties.rows.end(), further.begin(), further.end());
 
         properties.heading =
             std::wstring(node->GetValueText(kName)) + L" (" + descriptor->GetName().CStr() + L")";

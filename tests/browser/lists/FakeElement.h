@@ -38,6 +38,7 @@ public:
 
     std::vector<Attribute> attributes;
     bool vanished = false;
+    bool relatedFail = false;
 
 private:
     kit::ComPtr<IElementOwner> GetOwner() override { return this; }
@@ -60,7 +61,10 @@ private:
         return Find(name).value;
     }
     std::uint8_t GetValueFlags(const String& name) const override { return Find(name).flags; }
-    std::vector<kit::ComPtr<INode>> GetRelated(const String& /*relation*/) const override { return related_; }
+    std::vector<kit::ComPtr<INode>> GetRelated(const String& /*relation*/) const override {
+        FailIf(relatedFail);
+        return related_;
+    }
     String GetPersistentKey() const override { return {}; }
 
     static void FailIf(bool condition) {

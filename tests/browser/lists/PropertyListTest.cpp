@@ -91,6 +91,16 @@ TEST_F(PropertyListTest, DropsAnElementThatFailsAsAWhole) {
     list_.SetElement(FakeElement::Make({{L"nameless"}}).Get());
     EXPECT_FALSE(list_.GetElement());
     EXPECT_EQ(Column(0), Texts{L"nameless"}) << "the rows read before the heading failed stay";
+
+    const auto element =
+        FakeElement::Make({{L"name", Type::String, L"Idle"}, {L"speed", Type::Int32, L"800"}});
+    element->AddInstanceAttribute(L"operator", Type::String, L"Kim");
+    element->relatedFail = true;
+    list_.SetElement(element.Get());
+    EXPECT_FALSE(list_.GetElement());
+    EXPECT_EQ(Column(0), (Texts{L"name", L"speed"}))
+        << "the attributes read before the instance attributes stay";
+    EXPECT_EQ(Column(1), (Texts{L"Idle", L"800"}));
 }
 
 TEST_F(PropertyListTest, SortsByAClickAndTheMenuNamesTheRowThatWasClicked) {
