@@ -26,7 +26,10 @@ AttributeTreeBuilder::AttributeTreeBuilder(const ITNBConfig& config, const CData
 
 std::unique_ptr<AttribSelNode> AttributeTreeBuilder::Build() && {
     ITNBConfig::Element* element = config_.GetSelectElement();
-    Entity* entity = element ? config_.GetEntityOfElement(element) : config_.GetSelectEntity();
+    // An element that stands for every entity reaches none of its own: the select entity is the one listed.
+    Entity* entity = element && !config_.IsElementAllAttributesRecursive(element)
+                         ? config_.GetEntityOfElement(element)
+                         : config_.GetSelectEntity();
     if (!entity) return nullptr;
 
     const std::vector<String> selected = ReadPaths(L"attributestolist");

@@ -23,6 +23,10 @@ public:
             WalkBrowseElement(config_.GetRootElement(index), nullptr);
             while (!path_.empty()) Advance();
         }
+        // An element walked again for another entity stands for that one now, so the reverse map is made
+        // from the final entries: the element that it gives for an entity always has that entity.
+        for (Element* element : walkedElements_)
+            list_.elementOfEntity.try_emplace(list_.entityOfElement.at(element), element);
         return std::move(list_);
     }
 
@@ -43,8 +47,8 @@ private:
         }
         std::vector<Entity*> entities = EntitiesOf(element, parent);
         if (entities.empty()) return;
-        list_.entityOfElement[element] = entities.front();
-        list_.elementOfEntity.try_emplace(entities.front(), element);
+        if (list_.entityOfElement.insert_or_assign(element, entities.front()).second)
+            walkedElements_.push_back(element);
         path_.push_back({element, std::move(entities)});
     }
 
@@ -100,6 +104,7 @@ private:
     const CDataBaseIF& dataBase_;
     BrowseEntityList list_;
     std::vector<Step> path_;
+    std::vector<Element*> walkedElements_;  // In the order in which they were first walked.
     std::set<std::pair<Element*, Entity*>> reached_;
     std::unordered_set<Entity*> listed_;
 };

@@ -167,6 +167,24 @@ TEST_F(CTNBConfigTest, TheWalkEndsCyclesAndPrefersChildren) {
         EXPECT_EQ(config_.GetEntityIcon(dataBase_.GetEntityByName(entity)), icon);
 }
 
+TEST_F(CTNBConfigTest, AnEntityIsShownWithTheIconOfAnElementThatStandsForIt) {
+    Open(R"({"schema": "Store", "instances": {}, "entities": [
+        {"name": "A", "attributes": [{"name": "id", "type": "i64"}, {"name": "next", "type": "ref", "targets": ["B"]}]},
+        {"name": "B", "attributes": [{"name": "id", "type": "i64"}, {"name": "next", "type": "ref", "targets": ["C"]}]},
+        {"name": "C", "attributes": [{"name": "id", "type": "i64"}]}]})");
+    ASSERT_EQ(Read(WithElements(R"(
+        "browseroot": [{"id": 1, "name": "A", "browsetype": "Entity", "browseicon": 21, "browsechildren": ["browseelement:1"]},
+          {"id": 2, "name": "B", "browsetype": "Entity", "browseicon": 22, "browsechildren": ["browseelement:1"]}],
+        "browseelement": [{"id": 1, "name": "next", "browsetype": "RelAttribute", "browseicon": 30}])")),
+              Result::Ok);
+    const std::pair<const wchar_t*, int> icons[] = {{L"A", 21}, {L"B", 22}, {L"C", 30}};
+    for (const auto& [name, icon] : icons) {
+        Quellbase::ToEntityDa* entity = dataBase_.GetEntityByName(name);
+        EXPECT_EQ(config_.GetEntityIcon(entity), icon) << name;
+        EXPECT_EQ(config_.GetEntityOfElement(config_.GetElementOfEntity(entity)), entity) << name;
+    }
+}
+
 TEST_F(CTNBConfigTest, ElementsMayBeNestedVeryDeeply) {
     std::vector<std::string> levels = {"Project"};
     for (int pair = 0; pair < 4000; ++pair) levels.insert(levels.end(), {"runs", "project"});
@@ -190,6 +208,19 @@ TEST_F(CTNBConfigTest, ShowingEverythingMakesEveryEntityARoot) {
     EXPECT_EQ(config_.GetBrowseEntities().size(), 4U);
     EXPECT_EQ(Names(config_.GetFilterEntities()), Texts{L"Run"});
     EXPECT_EQ(config_.GetSelectElement(), nullptr);
+    EXPECT_EQ(BuildTree(), (Texts{L"Run*", L" Project (project)"}));
+}
+
+TEST_F(CTNBConfigTest, AListedElementForEveryEntityOffersTheAttributesOfTheSelectEntity) {
+    ASSERT_EQ(Read(WithElements(R"("browseroot": [{"id": 1, "name": "All", "browsetype": "Entity",
+        "browseoptions": ["SHOW_ALL_ATTRIBUTES_RECURSIVE", "LIST_TYPE"]}])")),
+              Result::Ok);
+    EXPECT_EQ(config_.GetSelectElement(), config_.GetRootElement(1));
+    EXPECT_EQ(Names({config_.GetSelectEntity()}), Texts{L"Project"});
+    EXPECT_EQ(BuildTree(), Texts{L"Project*"});
+    EXPECT_TRUE(tree_.FindItemByPath(L"name"));
+
+    config_.SetSelectType(L"Run");
     EXPECT_EQ(BuildTree(), (Texts{L"Run*", L" Project (project)"}));
 }
 
