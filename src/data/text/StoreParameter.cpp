@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cwchar>
-#include <optional>
 
 #include "data/text/XmlTagScanner.h"
 
@@ -13,6 +12,7 @@ constexpr std::wstring_view kPassword = L"pwd";
 constexpr std::wstring_view kSaved = L"s";
 constexpr std::wstring_view kEntered = L"e";
 constexpr std::wstring_view kWhiteSpace = L" \t\r\n";
+constexpr std::size_t kNone = std::wstring_view::npos;
 
 // 0 for an attribute that is missing or does not begin with a number.
 long ReadNumber(const TagElement& element, std::wstring_view attribute) {
@@ -24,17 +24,6 @@ long ReadNumber(const TagElement& element, std::wstring_view attribute) {
 long ReadPasswordSavedFlag(std::wstring_view parameter) {
     const auto password = FindElement(parameter, kPassword);
     return password ? ReadNumber(*password, kSaved) : 0;
-}
-
-// A password inside another element, or behind an unclosed one, is never read but must not be saved either.
-std::optional<TagElement> FindStrayPassword(std::wstring_view parameter) {
-    constexpr std::wstring_view kOpening = L"<pwd";
-    for (std::size_t at = parameter.find(kOpening); at != std::wstring_view::npos;
-         at = parameter.find(kOpening, at + 1)) {
-        const auto element = XmlTagScanner(parameter.substr(at)).NextElement();
-        if (element && element->name == kPassword) return element;
-    }
-    return std::nullopt;
 }
 
 std::size_t Find(std::wstring_view text, std::wstring_view characters, std::size_t from) {
@@ -72,6 +61,34 @@ std::wstring WithoutAttribute(std::wstring_view text, std::wstring_view name) {
     return kept;
 }
 
+wchar_t AsciiLower(wchar_t c) noexcept {
+    return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c;
+}
+
+// Whether a tag that opens at `at` names the password in any case: a plug-in may read it so.
+bool OpensPassword(std::wstring_view text, std::size_t at) {
+    const std::wstring_view name = text.substr(at + 1, kPassword.size());
+    const std::size_t nameEnd = at + 1 + kPassword.size();
+    return name.size() == kPassword.size() &&
+           std::equal(name.begin(), name.end(), kPassword.begin(),
+                      [](wchar_t c, wchar_t lower) { return AsciiLower(c) == lower; }) &&
+           nameEnd < text.size() && std::wstring_view(L" \t\r\n>").find(text[nameEnd]) != kNone;
+}
+
+// The '>' that ends an opening tag, looked for from `from`; a '>' inside a quoted value does not end it. A
+// quote that is not closed before the next '<' counts as a plain character.
+std::size_t OpeningTagEnd(std::wstring_view text, std::size_t from) {
+    constexpr std::wstring_view kEndOrQuote = L">\"'";
+    for (std::size_t at = text.find_first_of(kEndOrQuote, from); at != kNone;
+         at = text.find_first_of(kEndOrQuote, at + 1)) {
+        if (text[at] == L'>') return at;
+        const wchar_t quoteOrTag[] = {text[at], L'<'};
+        const std::size_t closing = text.find_first_of(std::wstring_view(quoteOrTag, 2), at + 1);
+        if (closing != kNone && text[closing] == text[at]) at = closing;
+    }
+    return kNone;
+}
+
 }  // namespace
 
 bool NeedsPassword(std::wstring_view parameter) {
@@ -79,18 +96,28 @@ bool NeedsPassword(std::wstring_view parameter) {
     return password && ReadPasswordSavedFlag(parameter) == 0 && ReadNumber(*password, kEntered) != 1;
 }
 
+// One pass over the text: each password element, at any depth, loses its text and its "e". An element that is
+// never closed loses all that follows it, which no reader takes for anything else.
 std::wstring StripPasswordText(std::wstring_view parameter) {
     if (ReadPasswordSavedFlag(parameter) != 0) return std::wstring(parameter);
-    auto password = FindElement(parameter, kPassword);
-    if (!password) password = FindStrayPassword(parameter);
-    if (!password) return std::wstring(parameter);
+    std::wstring stripped;
+    std::size_t copied = 0;
+    for (std::size_t at = parameter.find(L'<'); at != kNone; at = parameter.find(L'<', at + 1)) {
+        if (!OpensPassword(parameter, at)) continue;
+        const std::size_t nameEnd = at + 1 + kPassword.size();
+        const std::size_t tagEnd = OpeningTagEnd(parameter, nameEnd);
+        if (tagEnd == kNone) break;  // no later tag is closed either
 
-    const std::size_t nameEnd = password->name.data() - parameter.data() + password->name.size();
-    const std::size_t contentStart = password->content.data() - parameter.data();
-    std::wstring stripped(parameter.substr(0, nameEnd));
-    stripped += WithoutAttribute(parameter.substr(nameEnd, contentStart - 1 - nameEnd), kEntered);
-    stripped += L'>';
-    stripped += parameter.substr(contentStart + password->content.size());
+        const std::wstring closingTag =
+            L"</" + std::wstring(parameter.substr(at + 1, kPassword.size())) + L'>';
+        const std::size_t contentEnd = std::min(parameter.find(closingTag, tagEnd + 1), parameter.size());
+        stripped += parameter.substr(copied, nameEnd - copied);
+        stripped += WithoutAttribute(parameter.substr(nameEnd, tagEnd - nameEnd), kEntered);
+        stripped += L'>';
+        copied = contentEnd;
+        at = contentEnd;
+    }
+    stripped += parameter.substr(copied);
     return stripped;
 }
 

@@ -48,6 +48,8 @@ TEST_F(DataStores, ADefinitionIsSavedWithoutItsPasswordUnlessThatStays) {
     } cases[] = {
         {L"AOP", L"<pwd e=\"1\">secret</pwd>", L"Bench 4|AOP|<pwd></pwd>"},
         {L"AOP", L"<pwd s=\"1\">secret</pwd>", L"Bench 4|AOP|<pwd s=\"1\">secret</pwd>"},
+        {L"AOP", L"<a><pwd>inner</pwd></a><PWD>upper</PWD><pwd e=\"1\">x</pwd>",
+         L"Bench 4|AOP|<a><pwd></pwd></a><PWD></PWD><pwd></pwd>"},
         {L"MODEL", L"C:\\a.exp", L"Bench 4|MODEL|C:\\a.exp"},
     };
     for (const auto& definition : cases) {

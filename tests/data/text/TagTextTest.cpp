@@ -1,3 +1,5 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "data/text/StoreParameter.h"
@@ -48,7 +50,7 @@ TEST(StoreParameter, GuardsThePassword) {
         const wchar_t* saved;
     } cases[] = {
         {L"C:\\store.atf", false, unchanged},
-        {L"<pwdhint>cat</pwdhint><PWD>x</PWD>", false, unchanged},
+        {L"<pwdhint>cat</pwdhint><PWD>x</PWD>", false, L"<pwdhint>cat</pwdhint><PWD></PWD>"},
         {L"<pwd s=\"1\" e=\"1\">x</pwd>", false, unchanged},
         {L"<pwd s=' 2'>x</pwd>", false, unchanged},
         {L"<pwd> x </pwd><a e=\"1\">y</a>", true, L"<pwd></pwd><a e=\"1\">y</a>"},
@@ -60,13 +62,24 @@ TEST(StoreParameter, GuardsThePassword) {
         {L"<pwd =a e=\"open>x</pwd>", true, L"<pwd =a></pwd>"},
         {L"<pwdhint e=\"1\">cat</pwdhint><pwd e=\"1\">x</pwd>", false,
          L"<pwdhint e=\"1\">cat</pwdhint><pwd></pwd>"},
-        {L"<a><pwd>y</pwd></a><pwd>x</pwd>", true, L"<a><pwd>y</pwd></a><pwd></pwd>"},
+        {L"<a><pwd>y</pwd></a><pwd>x</pwd>", true, L"<a><pwd></pwd></a><pwd></pwd>"},
+        {L"<pwd e=\"1\">x</pwd><pwd>y</pwd><b><Pwd e=\"1\">z</Pwd></b>", false,
+         L"<pwd></pwd><pwd></pwd><b><Pwd></Pwd></b>"},
+        {L"<pwd x=\"a>b\" e='1'>x</pwd>", true, L"<pwd x=\"a>b\"></pwd>"},
+        {L"<a>1</a><pwd>y<b>2</b>", false, L"<a>1</a><pwd>"},
+        {L"<a>1</a><pwd e=\"1\"", false, unchanged},
         {L"<br/><pwdhint>cat</pwdhint><pwd>x</pwd>", false, L"<br/><pwdhint>cat</pwdhint><pwd></pwd>"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(NeedsPassword(c.parameter), c.needsPassword) << c.parameter;
         EXPECT_EQ(StripPasswordText(c.parameter), c.saved ? c.saved : c.parameter);
     }
+}
+
+TEST(StoreParameter, StripsManyUnclosedPasswordsInOnePass) {
+    std::wstring parameter;
+    for (int block = 0; block < 200'000; ++block) parameter += L"<pwd>";
+    EXPECT_EQ(StripPasswordText(parameter), L"<pwd>");
 }
 
 }  // namespace
