@@ -83,7 +83,8 @@ void ListRows::CloseGaps() const {
 
 int ListRows::PositionOf(RowKey key) const {
     CloseGaps();
-    return static_cast<int>(slotOf_.at(key));
+    const auto found = slotOf_.find(key);
+    return found == slotOf_.end() ? kNoRow : static_cast<int>(found->second);
 }
 
 }  // namespace gorq

@@ -27,6 +27,8 @@ public:
     bool Contains(RowKey key) const { return slotOf_.contains(key); }
     // Nothing for a position outside the list.
     std::optional<Row> At(int position) const;
+    // kNoRow for a key that has no row.
+    int PositionOf(RowKey key) const;
     std::vector<RowKey> Keys() const;
 
     // Does nothing when the key has a row.
@@ -43,7 +45,6 @@ public:
 
 private:
     void CloseGaps() const;
-    int PositionOf(RowKey key) const;
 
     mutable std::vector<std::optional<Row>> slots_;
     mutable std::unordered_map<RowKey, size_t> slotOf_;

@@ -15,6 +15,8 @@ namespace gorq {
 namespace {
 
 constexpr int kManyRows = 1000;
+// The control holds no state images: DescribeCell gives them.
+constexpr UINT kCallbackStates = LVIS_STATEIMAGEMASK;
 
 class Nesting {
 public:
@@ -35,7 +37,7 @@ bool ToListCtrl::CreateList(HWND parent, const RECT& rect, UINT id, DWORD listSt
 
 bool ToListCtrl::OnCreate() {
     List::OnCreate();
-    Send(LVM_SETCALLBACKMASK, LVIS_STATEIMAGEMASK);
+    AskForStateImages(true);
     ShowColumns();
     Repaint();
     return true;
@@ -81,10 +83,35 @@ void ToListCtrl::AppendRow(ListRows::Row row) {
 }
 
 void ToListCtrl::RemoveRow(RowKey key) {
-    ParkSelection();
-    rows_.Remove(key);
     if (reportedRow_ == key) reportedRow_.reset();
+    if (IsInStep()) {
+        DeleteFromControl(key);
+    } else {
+        ParkSelection();
+        rows_.Remove(key);
+    }
     Repaint();
+}
+
+// The control has the rows and the selection of rows_, in the same positions.
+bool ToListCtrl::IsInStep() const {
+    return Handle() && !selectionParked_ && !deletedInControl_ && RowCount() == rows_.Count();
+}
+
+// The control moves the selection of the rows below in one call. That pays for a single row, which is what
+// the user usually removes. The rest of a series, until the control's next message, goes to rows_ alone, and
+// the selection is put back once.
+void ToListCtrl::DeleteFromControl(RowKey key) {
+    const int position = rows_.PositionOf(key);
+    rows_.Remove(key);
+    if (position == kNone) return;
+    const bool wasFocused = FocusedRow() == position;
+    deletedInControl_ = true;
+    movingRows_ = true;
+    Send(LVM_DELETEITEM, position);
+    // The control would pass the focus on to the next row, which the user did not choose.
+    if (const int next = FocusedRow(); wasFocused && next != kNone) SetRowState(next, 0, LVIS_FOCUSED);
+    movingRows_ = false;
 }
 
 void ToListCtrl::RemoveAllRows() {
@@ -115,21 +142,52 @@ void ToListCtrl::Repaint() {
 
 void ToListCtrl::ParkSelection() {
     if (selectionParked_) return;
+    AskForStateImages(false);
     rows_.SetSelection(SelectedRows(), FocusedRow());
+    AskForStateImages(true);
     selectionParked_ = true;
+}
+
+// The control asks for a row's state image whenever it reads or changes the row's selection, which costs a
+// notification each. Only painting needs the images.
+void ToListCtrl::AskForStateImages(bool ask) const {
+    Send(LVM_SETCALLBACKMASK, ask ? kCallbackStates : 0);
 }
 
 void ToListCtrl::CatchUp() {
     behind_ = false;
+    deletedInControl_ = false;
     if (!selectionParked_) return SetRowCount(rows_.Count());
 
     // Otherwise the control would invalidate every row whose selection changes by itself.
     const kit::RedrawLock lock(Handle());
-    if (const int focused = FocusedRow(); focused != kNone) SetRowState(focused, 0, LVIS_FOCUSED);
+    if (Send(LVM_GETSELECTEDCOUNT) >= kManyRows) {
+        ForgetSelection();
+    } else if (const int focused = FocusedRow(); focused != kNone) {
+        SetRowState(focused, 0, LVIS_FOCUSED);
+    }
     SetRowCount(rows_.Count());
+    AskForStateImages(false);
     SetSelectedRows(rows_.SelectedPositions());
+    AskForStateImages(true);
     if (const int focused = rows_.FocusedPosition(); focused != kNone) SetFocusedRow(focused);
     selectionParked_ = false;
+}
+
+// The control deselects row by row, and looks for each row in all its ranges of selected rows, which a sort
+// leaves scattered. Forgetting all its rows at once takes no time; only the scroll position has to be kept.
+void ToListCtrl::ForgetSelection() {
+    const POINT scrolled = {GetScrollPos(Handle(), SB_HORZ), TopRow()};
+    Send(LVM_DELETEALLITEMS);
+    SetRowCount(rows_.Count());
+    const int rowHeight = kit::Height(RowRect(0));
+    const int dx = scrolled.x - GetScrollPos(Handle(), SB_HORZ);
+    const int dy = (scrolled.y - TopRow()) * rowHeight;
+    if (dx != 0 || dy != 0) Send(LVM_SCROLL, dx, dy);
+}
+
+int ToListCtrl::TopRow() const {
+    return static_cast<int>(Send(LVM_GETTOPINDEX));
 }
 
 // Some versions of the control invalidate each row whose selection the user changes, on the screen or not.
@@ -213,7 +271,7 @@ void ToListCtrl::DescribeCell(LVITEMW& cell) {
     }
     if (cell.iSubItem != 0) return;
     if (cell.mask & LVIF_IMAGE) cell.iImage = row->image < 0 ? I_IMAGENONE : row->image;
-    if (cell.mask & LVIF_STATE) {
+    if ((cell.mask & LVIF_STATE) && (cell.stateMask & LVIS_STATEIMAGEMASK)) {
         cell.state = (cell.state & ~LVIS_STATEIMAGEMASK) | INDEXTOSTATEIMAGEMASK(StateImageOf(row->key));
     }
 }
@@ -239,7 +297,7 @@ void ToListCtrl::OnColumnClick(int column) {
 
 // One action of the user causes several notifications, so the outcome is looked at afterwards.
 void ToListCtrl::OnSelectionChanged() {
-    if (selectionParked_ || !deferred_.empty()) return;
+    if (selectionParked_ || movingRows_ || !deferred_.empty()) return;
     deferred_.emplace_back([this, keyState = kit::GetKeyStateMask()] {
         const int focused = FocusedRow();
         const std::optional<RowKey> row =

@@ -55,8 +55,13 @@ protected:
 
 private:
     void ShowColumns() const;
+    bool IsInStep() const;
+    void DeleteFromControl(RowKey key);
     void ParkSelection();
+    void AskForStateImages(bool ask) const;
     void CatchUp();
+    void ForgetSelection();
+    int TopRow() const;
     bool MayReselectManyRows(UINT message, WPARAM wParam, LPARAM lParam) const;
     std::optional<RowKey> KeyAt(int position) const;
     int GetContextMenuPoint(POINT& position) const;
@@ -75,6 +80,10 @@ private:
     bool behind_ = false;
     // The selection is in rows_ for now, because the control's positions no longer hold.
     bool selectionParked_ = false;
+    // The control has deleted a row since it last caught up.
+    bool deletedInControl_ = false;
+    // The control is moving the selection of rows that it deletes, which is no change of the user's.
+    bool movingRows_ = false;
     std::optional<RowKey> reportedRow_;
     std::wstring cellText_;
 
