@@ -384,6 +384,55 @@ TEST(InstanceList, ALargeSelectionScrollsIntoViewAndStaysWithItsRows) {
     EXPECT_EQ(selected(), std::set(runs.begin() + 4, runs.end() - 1));
 }
 
+// A sort scatters the selection, which the list then holds in many pieces.
+TEST(InstanceList, AScatteredSelectionFollowsItsRowsThroughSortsAndRemovals) {
+    constexpr int kRuns = 3000;
+    TestBrowser browser(ConfigurationOptions{}, BigStoreJson(kRuns));
+    browser->SetMultipleSelection(true);
+    browser.Show();
+    const std::vector<NodeId> runs = browser.Search(L"Run");
+    browser.Model().SetMarkState(runs, MarkState::Marked);
+    CQuorbelList& list = browser->Lists().Pane().AttributeList();
+    const auto selected = [&] {
+        std::set<NodeId> nodes;
+        for (const int row : list.SelectedRows()) nodes.insert(NodeId{list.Rows().At(row)->key});
+        return nodes;
+    };
+    std::vector<int> everyOther;
+    for (int row = 0; row < kRuns; row += 2) everyOther.push_back(row);
+    list.SetSelectedRows(everyOther);
+    list.SetFocusedRow(kRuns / 2);
+    list.EnsureVisible(kRuns / 2);
+    PumpMessages();
+    std::set<NodeId> expected = selected();
+    ASSERT_GT(list.Send(LVM_GETTOPINDEX), 0);
+
+    for (const bool descending : {false, true}) {
+        list.SortItems(0, descending);
+        PumpMessages();
+        EXPECT_EQ(selected(), expected);
+        EXPECT_NE(list.Send(LVM_GETTOPINDEX), 0) << "the view is not sent back to the first row";
+    }
+    const NodeId focused{list.Rows().At(list.FocusedRow())->key};
+
+    // A selected row above the focused one, then the focused one itself.
+    int above = list.FocusedRow() - 1;
+    while (!list.IsSelected(above)) --above;
+    const NodeId removed{list.Rows().At(above)->key};
+    browser.Model().UnmarkNode(removed);
+    PumpMessages();
+    expected.erase(removed);
+    EXPECT_EQ(selected(), expected);
+    EXPECT_EQ(NodeId{list.Rows().At(list.FocusedRow())->key}, focused);
+    EXPECT_EQ(list.RowCount(), kRuns - 1);
+
+    browser.Model().UnmarkNode(focused);
+    PumpMessages();
+    expected.erase(focused);
+    EXPECT_EQ(selected(), expected);
+    EXPECT_EQ(list.FocusedRow(), kit::List::kNone) << "the focus goes with its row";
+}
+
 TEST(InstanceList, WidthsGivenBeforeThereIsAWindowComeBackAndColumnsSurviveANewSelectType) {
     TestBrowser browser;
     browser->Lists().SetColumns(Component::SearchList, {400, {{L"speed", 123}, {L"name", 321}}});
