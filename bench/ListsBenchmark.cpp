@@ -1,3 +1,5 @@
+#include <windows.h>
+
 #include <array>
 #include <numeric>
 #include <string>
@@ -14,6 +16,9 @@ namespace {
 
 enum Column { kName, kStarted, kSpeed, kSortedColumns };
 
+// Against the least work that shows the same rows, which reads nothing from a store.
+constexpr double kLeastWorkLimit = 10;
+
 CQuorbelList& ListOf(RunBrowser& browser) {
     return browser->Lists().Pane().AttributeList();
 }
@@ -29,6 +34,20 @@ Cells ReadCells(RunBrowser& browser) {
     }
     return cells;
 }
+
+// What a sort by text and a sort by number or time would compare, computed beforehand.
+struct ReadyKeys {
+    explicit ReadyKeys(const Cells& cells) {
+        for (std::wstring text : cells[kName]) {
+            CharLowerBuffW(text.data(), static_cast<DWORD>(text.size()));
+            texts.push_back(std::move(text));
+        }
+        for (const std::wstring& text : cells[kSpeed]) numbers.push_back(std::stod(text));
+    }
+
+    std::vector<std::wstring> texts;
+    std::vector<double> numbers;
+};
 
 // A run's name holds its speed, so both columns give one order. The times begin with 1990.
 double Sort(RunBrowser& browser, Column column) {
@@ -60,21 +79,37 @@ const Benchmark kLists("lists: listing and sorting", [](Report& report) {
     RunBrowser fewRuns(kFew);
     RunBrowser manyRuns(kMany);
     const Cells cells = ReadCells(manyRuns);
+    const ReadyKeys keys(cells);
+    OwnerDataList leastWork(cells);
     ListTimes few;
     ListTimes many;
     Times plainFill;
     Times plainSort;
+    Times leastFill;
+    Times leastTextSort;
+    Times leastNumberSort;
     for (int round = 0; round < kRounds; ++round) {
         TimeRound(fewRuns, few);
         TimeRound(manyRuns, many);
         const PlainListTimes plain = TimePlainList(cells);
         plainFill.push_back(plain.fill);
         plainSort.push_back(plain.sort);
+        leastFill.push_back(leastWork.Fill());
+        leastTextSort.push_back(leastWork.Sort(keys.texts));
+        leastNumberSort.push_back(leastWork.Sort(keys.numbers));
     }
     report.Ratio("marking and listing 50,000 / filling a plain list", many.list, plainFill, 3);
+    report.Ratio("marking and listing 50,000 / showing an owner-data list", many.list, leastFill,
+                 kLeastWorkLimit);
     report.Ratio("sorting 50,000 by text / a plain list's sort", many.sort[kName], plainSort, 1.5);
+    report.Ratio("sorting 50,000 by text / sorting ready keys", many.sort[kName], leastTextSort,
+                 kLeastWorkLimit);
     report.Ratio("sorting 50,000 by number / a plain list's sort", many.sort[kSpeed], plainSort, 1.5);
+    report.Ratio("sorting 50,000 by number / sorting ready keys", many.sort[kSpeed], leastNumberSort,
+                 kLeastWorkLimit);
     report.Ratio("sorting 50,000 by time / a plain list's sort", many.sort[kStarted], plainSort, 1.5);
+    report.Ratio("sorting 50,000 by time / sorting ready keys", many.sort[kStarted], leastNumberSort,
+                 kLeastWorkLimit);
     report.Ratio("listing 50,000 / 5,000", many.list, few.list, kGrowthLimit);
     report.Ratio("sorting 50,000 / 5,000", many.sort[kName], few.sort[kName], kGrowthLimit);
     report.Ratio("unlisting 50,000 / 5,000", many.unlist, few.unlist, kGrowthLimit);
@@ -117,6 +152,93 @@ const Benchmark kSelected("lists: a large selection", [](Report& report) {
         [&] { return extend(VK_DOWN, 2); }, kLimit);
 });
 
+// A sort leaves the selection scattered over the list, which the control then holds as many ranges.
+enum class Spread { OneRow, EveryOtherRow };
+
+class SelectedRuns {
+public:
+    explicit SelectedRuns(int runs) : browser_(runs) {
+        browser_.ExpandAfresh();
+        browser_.Mark(MarkState::Marked);
+        browser_->SetMultipleSelection(true);
+        ListOf(browser_).Focus();
+    }
+
+    // From the order of another column, which the sort changes throughout.
+    double SortByNumber(Spread spread) {
+        CQuorbelList& list = ListOf(browser_);
+        list.SortItems(kStarted, false);
+        const int selected = Select(spread);
+        const double time = Sort(browser_, kSpeed);
+        Require(std::ssize(list.SelectedRows()) == selected, "keeping the selection");
+        return time;
+    }
+
+    // The first row, which is selected, goes; those below it move up.
+    double RemoveFirstRow(Spread spread) {
+        CQuorbelList& list = ListOf(browser_);
+        const int selected = Select(spread);
+        const auto node = static_cast<NodeId>(list.Rows().At(0)->key);
+        const double time = Time([&] { browser_.Model().UnmarkNode(node); });
+        Require(std::ssize(list.SelectedRows()) == selected - 1, "removing a selected row");
+        browser_.Model().SetMarkState(node, MarkState::Marked);
+        return time;
+    }
+
+    std::vector<std::wstring> Labels() {
+        std::vector<std::wstring> labels;
+        for (const BrowserNode* run : browser_.RunNodes()) labels.push_back(run->name);
+        return labels;
+    }
+
+private:
+    int Select(Spread spread) {
+        CQuorbelList& list = ListOf(browser_);
+        std::vector<int> rows = {0};
+        for (int row = 2; spread == Spread::EveryOtherRow && row < list.RowCount(); row += 2)
+            rows.push_back(row);
+        list.SetSelectedRows(rows);
+        list.SetFocusedRow(0);
+        return static_cast<int>(rows.size());
+    }
+
+    RunBrowser browser_;
+};
+
+const Benchmark kScattered("lists: a scattered selection", [](Report& report) {
+    constexpr double kGrowth = 12;
+    constexpr double kSpreadLimit = 3;
+    SelectedRuns few(kFew);
+    SelectedRuns many(kMany);
+    const std::vector<std::wstring> labels = many.Labels();
+    struct Work {
+        const char* what;  // At 50,000.
+        const char* growth;
+        double (SelectedRuns::*run)(Spread);
+        Times few;
+        Times many;
+        Times oneRow;
+    };
+    std::array<Work, 2> works = {
+        Work{"sorting 50,000", "sorting 50,000 / 5,000", &SelectedRuns::SortByNumber},
+        Work{"removing 1 of 50,000", "removing 1 of 50,000 / of 5,000", &SelectedRuns::RemoveFirstRow}};
+    Times plainTree;
+    for (int round = 0; round < kRounds; ++round) {
+        for (Work& work : works) {
+            work.few.push_back((few.*work.run)(Spread::EveryOtherRow));
+            work.many.push_back((many.*work.run)(Spread::EveryOtherRow));
+            work.oneRow.push_back((many.*work.run)(Spread::OneRow));
+        }
+        plainTree.push_back(TimePlainTrees(labels, 1));
+    }
+    for (const Work& work : works) {
+        const std::string what = work.what;
+        report.Ratio(what + ", every other selected / one selected", work.many, work.oneRow, kSpreadLimit);
+        report.Ratio(what + ", every other selected / a plain tree view", work.many, plainTree, 1);
+        report.Ratio(std::string(work.growth) + ", every other selected", work.many, work.few, kGrowth);
+    }
+});
+
 // Every run is a hit, and has no node yet.
 double Search(RunBrowser& browser) {
     browser.Reset();
@@ -132,15 +254,19 @@ const Benchmark kSearch("search", [](Report& report) {
     RunBrowser fewRuns(kFew);
     RunBrowser manyRuns(kMany);
     const Cells cells = ReadCells(manyRuns);
+    OwnerDataList leastWork(cells);
     Times few;
     Times many;
     Times plainFill;
+    Times leastFill;
     for (int round = 0; round < kRounds; ++round) {
         few.push_back(Search(fewRuns));
         many.push_back(Search(manyRuns));
         plainFill.push_back(TimePlainList(cells).fill);
+        leastFill.push_back(leastWork.Fill());
     }
     report.Ratio("50,000 hits / filling a plain list", many, plainFill, 3);
+    report.Ratio("50,000 hits / showing an owner-data list", many, leastFill, kLeastWorkLimit);
     report.Ratio("50,000 / 5,000 hits", many, few, kGrowthLimit);
 });
 

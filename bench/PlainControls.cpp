@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <array>
+#include <numeric>
 
 #include "bench/Benchmark.h"
 #include "kit/ui/RedrawLock.h"
@@ -87,17 +88,68 @@ PlainListTimes TimePlainList(const Cells& cells) {
     return times;
 }
 
-double TimePlainTrees(const std::vector<std::wstring>& labels) {
+double TimePlainTrees(const std::vector<std::wstring>& labels, int count) {
     constexpr DWORD kStyle = TVS_HASBUTTONS | TVS_HASLINES;
-    constexpr int kHalf = kHeight / 2;
+    const int height = kHeight / count;
     const Frame frame;
-    const std::array trees = {frame.Add(WC_TREEVIEWW, kStyle, 0, kHalf),
-                              frame.Add(WC_TREEVIEWW, kStyle, kHalf, kHalf)};
+    std::vector<HWND> trees;
+    trees.reserve(static_cast<size_t>(count));
+    for (int tree = 0; tree < count; ++tree)
+        trees.push_back(frame.Add(WC_TREEVIEWW, kStyle, tree * height, height));
     const double time = Time([&] {
         for (HWND tree : trees) FillTree(tree, labels);
     });
     Require(TreeView_GetCount(trees.back()) == labels.size() + 1, "filling the plain trees");
     return time;
+}
+
+OwnerDataList::OwnerDataList(const Cells& cells)
+    : cells_(cells),
+      order_(cells.front().size()),
+      frame_(CreateWindowW(WC_STATICW, L"", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, kWidth, kHeight,
+                           nullptr, nullptr, nullptr, nullptr)),
+      list_(CreateWindowW(WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA, 0, 0, kWidth,
+                          kHeight, frame_, nullptr, nullptr, nullptr)) {
+    std::iota(order_.begin(), order_.end(), 0);
+    // The frame answers for the rows, as our lists' parents pass the question on to them.
+    SetWindowSubclass(frame_, &Procedure, 0, reinterpret_cast<DWORD_PTR>(this));
+    const LVCOLUMNW column = {.mask = LVCF_WIDTH, .cx = kWidth / static_cast<int>(cells.size())};
+    for (int index = 0; index < std::ssize(cells); ++index) ListView_InsertColumn(list_, index, &column);
+}
+
+OwnerDataList::~OwnerDataList() {
+    DestroyWindow(frame_);
+}
+
+double OwnerDataList::Fill() {
+    ListView_SetItemCountEx(list_, 0, 0);
+    Repaint([] {});
+    const double time = Repaint([&] { ListView_SetItemCountEx(list_, order_.size(), LVSICF_NOSCROLL); });
+    Require(ListView_GetItemCount(list_) == std::ssize(order_), "filling the owner-data list");
+    return time;
+}
+
+double OwnerDataList::Repaint(const std::function<void()>& work) {
+    return Time([&] {
+        work();
+        InvalidateRect(list_, nullptr, TRUE);
+        UpdateWindow(list_);
+    });
+}
+
+LRESULT CALLBACK OwnerDataList::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                          DWORD_PTR self) {
+    auto& header = *reinterpret_cast<NMHDR*>(lParam);
+    if (message != WM_NOTIFY || header.code != LVN_GETDISPINFOW)
+        return DefSubclassProc(window, message, wParam, lParam);
+    const auto& list = *reinterpret_cast<OwnerDataList*>(self);
+    LVITEMW& item = reinterpret_cast<NMLVDISPINFOW&>(header).item;
+    const bool known = item.iItem >= 0 && item.iItem < std::ssize(list.order_) && item.iSubItem >= 0 &&
+                       item.iSubItem < std::ssize(list.cells_);
+    if (known && (item.mask & LVIF_TEXT)) {
+        item.pszText = InputText(list.cells_[item.iSubItem][list.order_[item.iItem]]);
+    }
+    return 0;
 }
 
 }  // namespace gorq::bench
