@@ -78,10 +78,11 @@ void ToBrowseDlgOcxWrapper::OnFilterFile(bool open) const {
         .folder = start.folder,
         .fileName = start.fileName,
     };
+    // Cancel leaves the control with the file that it has, and its filter as it is.
     const auto choice = dialog.Show(control_.Window().Handle());
-    if (choice) profile.WriteText(kLastFile, choice->path);
-    // The empty name is how the control learns that the user cancelled.
-    control_.SetFilterFileName(choice ? choice->path : L"");
+    if (!choice) return;
+    profile.WriteText(kLastFile, choice->path);
+    control_.SetFilterFileName(choice->path);
 }
 
 }  // namespace gorq

@@ -1,5 +1,7 @@
 #include "browser/filter/CQuorbelFilter.h"
 
+#include <windows.h>
+
 #include <algorithm>
 
 #include "browser/filter/FilterPropagation.h"
@@ -32,23 +34,55 @@ void CQuorbelFilter::TakeFromEntities() {
 void CQuorbelFilter::Connect() {
     TakeFromEntities();
     active_ = filters_.entities.AnyCriteria();
+    // A file named before may hold another store's filters, which this one must not write over.
+    fileRefused_ = false;
+    if (!dataBase_.GetFilterFile().IsEmpty()) PeekAtFile();
 }
 
 void CQuorbelFilter::ApplyToEntities(bool on) {
     if (on && !filters_.unsaved) LoadFilters();
-    active_ = on;
+    PutInForce(on);
+}
+
+void CQuorbelFilter::PutInForce(bool on) {
+    active_ = on && (!fileRefused_ || filters_.entities.AnyCriteria());
     dataBase_.RemoveFilter();
-    if (on) filters_.entities.ApplyTo(config_.GetBrowseEntities());
+    if (active_) filters_.entities.ApplyTo(config_.GetBrowseEntities());
 }
 
 void CQuorbelFilter::SetFilterFileName(const hv::vek::String& fileName) {
     if (dataBase_.GetFilterFile().IsEmpty() != fileName.IsEmpty()) active_ = !fileName.IsEmpty();
     dataBase_.SetFilterFile(fileName);
+    fileRefused_ = false;
+}
+
+Result CQuorbelFilter::UseFilterFile(const hv::vek::String& fileName) {
+    SetFilterFileName(fileName);
+    const Result result = LoadFilters();
+    // The filters of the file named before are not this file's.
+    if (fileRefused_) {
+        filters_.entities = {};
+        filters_.unsaved = false;
+    }
+    // The name switches on only what there is to filter with.
+    PutInForce(active_ && filters_.entities.AnyCriteria());
+    return result;
+}
+
+// A file that is not there yet is no refusal: it is going to be written.
+Result CQuorbelFilter::ReadFile() {
+    const Result result = dataBase_.LoadSaveFilters(true);
+    fileRefused_ = result == Result::FilterFileFailed &&
+                   GetFileAttributesW(dataBase_.GetFilterFile().CStr()) != INVALID_FILE_ATTRIBUTES;
+    return result;
 }
 
 Result CQuorbelFilter::LoadFilters() {
-    const Result result = dataBase_.LoadSaveFilters(true);
-    if (result == Result::Ok) TakeFromEntities();
+    const Result result = ReadFile();
+    if (result == Result::Ok) {
+        filters_.entities = FilterSet::TakeFrom(config_.GetBrowseEntities());
+        filters_.unsaved = false;
+    }
     return result;
 }
 
@@ -60,7 +94,19 @@ Result CQuorbelFilter::LoadFilterFile(CriteriaDraft& draft) {
     return result;
 }
 
-CriteriaDraft CQuorbelFilter::DraftFilters() const {
+CQuorbelFilter::FileChoice CQuorbelFilter::GetFileChoice() const {
+    return {dataBase_.GetFilterFile(), filters_.entities, filters_.unsaved, fileRefused_, active_};
+}
+
+void CQuorbelFilter::RestoreFileChoice(const FileChoice& choice) {
+    dataBase_.SetFilterFile(choice.fileName);
+    filters_.entities = choice.entities;
+    filters_.unsaved = choice.unsaved;
+    fileRefused_ = choice.refused;
+    active_ = choice.active;
+}
+
+CriteriaDraft CQuorbelFilter::DraftFilters() {
     const bool known = filters_.entities.AnyCriteria() || filters_.unsaved;
     CriteriaDraft draft(config_, dataBase_, config_.GetBrowseEntities(),
                         known ? filters_.entities : PeekAtFile());
@@ -70,27 +116,32 @@ CriteriaDraft CQuorbelFilter::DraftFilters() const {
 }
 
 // The data cache loads filters only by putting them in force.
-FilterSet CQuorbelFilter::PeekAtFile() const {
+FilterSet CQuorbelFilter::PeekAtFile() {
     const FilterSnapshot inForce = dataBase_.SnapshotFilters();
-    if (dataBase_.LoadSaveFilters(true) != Result::Ok) return {};
+    if (ReadFile() != Result::Ok) return {};
     FilterSet filters = FilterSet::TakeFrom(config_.GetBrowseEntities());
     inForce.Restore();
     return filters;
 }
 
-void CQuorbelFilter::PrepareEntityFilters(const CriteriaDraft& draft) {
+Result CQuorbelFilter::PrepareEntityFilters(const CriteriaDraft& draft) {
     combine_ = draft.IsCombined();
     filters_.entities = draft.GetFilters();
     if (combine_) PropagateFilters(config_, dataBase_, filters_.entities);
-    SaveFilterFile();
+    return SaveFilterFile();
 }
 
-// The data cache saves the filters that are in force.
-void CQuorbelFilter::SaveFilterFile() {
-    const FilterSnapshot inForce = dataBase_.SnapshotFilters();
-    filters_.entities.ApplyTo(dataBase_.ListEntities());
-    filters_.unsaved = dataBase_.LoadSaveFilters(false) == Result::FilterFileFailed;
-    inForce.Restore();
+// The data cache saves the filters that are in force. What is not written stays here, ahead of the file.
+Result CQuorbelFilter::SaveFilterFile() {
+    Result result = Result::FilterFileFailed;
+    if (!fileRefused_) {
+        const FilterSnapshot inForce = dataBase_.SnapshotFilters();
+        filters_.entities.ApplyTo(dataBase_.ListEntities());
+        result = dataBase_.LoadSaveFilters(false);
+        inForce.Restore();
+    }
+    filters_.unsaved = result == Result::FilterFileFailed;
+    return result;
 }
 
 CriteriaDraft CQuorbelFilter::DraftSearch() const {

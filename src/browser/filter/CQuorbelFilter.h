@@ -18,23 +18,43 @@ public:
     // Forgets all that refers to the store.
     void Clear() { filters_ = {}; }
 
+    // The file named and what is known of it: all that the filter dialog changes before OK.
+    struct FileChoice {
+        hv::vek::String fileName;
+        FilterSet entities;
+        bool unsaved = false;
+        bool refused = false;
+        bool active = false;
+    };
+
     bool IsActive() const { return active_; }
     // Puts the filters in force or takes them off. Switching on reads the file again, unless it is behind.
+    // A file that is no filter file cannot switch on what is not there.
     void ApplyToEntities(bool on);
 
     // A first name counts as switching on and no name as switching off, but nothing is loaded or applied.
+    // The name is one that the user may write to.
     void SetFilterFileName(const hv::vek::String& fileName);
-    // Puts the file's filters in force and takes them over. A failure changes nothing.
+    // Names the file and takes its filters over; they are in force only while the filter is active. A file
+    // that is no filter file leaves nothing to filter with.
+    Result UseFilterFile(const hv::vek::String& fileName);
+    // Puts the file's filters in force and takes them over; the search criteria stay. A failure changes
+    // nothing.
     Result LoadFilters();
     // Takes the file's filters over and into the draft, but leaves the filters in force as they are.
     Result LoadFilterFile(CriteriaDraft& draft);
+    // Whether the file named was there but could not be read as this store's filters. It is never written.
+    bool IsFileRefused() const { return fileRefused_; }
+
+    FileChoice GetFileChoice() const;
+    void RestoreFileChoice(const FileChoice& choice);
 
     // Without filters of its own it starts from the file, which may have been named before the store was
     // opened: the draft is going to replace it.
-    CriteriaDraft DraftFilters() const;
-    // Takes the draft over and writes the file, if there is one. ApplyToEntities then puts the filters in
-    // force.
-    void PrepareEntityFilters(const CriteriaDraft& draft);
+    CriteriaDraft DraftFilters();
+    // Takes the draft over and writes the file, if there is one and it may be written. ApplyToEntities then
+    // puts the filters in force. Gives the result of writing.
+    Result PrepareEntityFilters(const CriteriaDraft& draft);
 
     CriteriaDraft DraftSearch() const;
     void PrepareSearchFilters(const CriteriaDraft& draft);
@@ -50,13 +70,16 @@ private:
     };
 
     void TakeFromEntities();
-    FilterSet PeekAtFile() const;
-    void SaveFilterFile();
+    Result ReadFile();
+    FilterSet PeekAtFile();
+    Result SaveFilterFile();
+    void PutInForce(bool on);
 
     const ITNBConfig& config_;
     CDataBaseIF& dataBase_;
     StoreFilters filters_;
     bool active_ = false;
+    bool fileRefused_ = false;
     bool combine_ = false;  // The filter dialog's choice; it governs searches too.
 };
 

@@ -5,10 +5,12 @@
 #include "browser/filter/CFilterDialog.h"
 #include "browser/filter/CSearchDialog.h"
 #include "browser/filter/IFilterHost.h"
+#include "browser/filter/ResourceIds.h"
 #include "browser/model/BrowserModel.h"
 #include "data/access/CDataBaseIF.h"
 #include "data/access/EntityFilters.h"
 #include "data/config/ITNBConfig.h"
+#include "kit/ui/Module.h"
 #include "kit/ui/WaitCursor.h"
 #include "product/cache/ToEntityDa.h"
 #include "product/core/IStore.h"
@@ -54,22 +56,40 @@ HRESULT FilterController::ShowFilterDialog() {
     if (!model_.GetDataBase().GetStructure()) return E_FAIL;
     CriteriaDraft draft = filters_.DraftFilters();
     const bool hadCriteria = draft.GetFilters().AnyCriteria();
+    const CQuorbelFilter::FileChoice before = filters_.GetFileChoice();
+    const unsigned clearings = clearings_;
     CFilterDialog dialog(*this, draft);
     // Without a configuration no entity is listed, and the empty draft must not replace the user's file.
-    if (!RunDialog(dialog) || !model_.IsConnected()) return S_OK;
-    filters_.PrepareEntityFilters(draft);
-    if (hadCriteria || draft.GetFilters().AnyCriteria()) SetFilterActive(true);
+    if (!RunDialog(dialog) || !model_.IsConnected()) {
+        // Cancel takes back the file that the dialog named, unless the store has changed meanwhile.
+        if (clearings == clearings_) filters_.RestoreFileChoice(before);
+        host_.RefreshCaption();
+        return S_OK;
+    }
+    const Result saved = filters_.PrepareEntityFilters(draft);
+    const bool refused = filters_.IsFileRefused();
+    // The filter is on exactly when there is something to filter with.
+    const bool hasCriteria = draft.GetFilters().AnyCriteria();
+    if (hadCriteria || hasCriteria || IsFilterActive()) SetFilterActive(hasCriteria);
+    if (saved == Result::FilterFileFailed) {
+        WarnAboutFile(host_.GetDialogParent(), GetFilterFileName(),
+                      refused ? IDS_NOT_A_FILTER_FILE : IDS_FILTER_FILE_NOT_SAVED);
+    }
     return S_OK;
+}
+
+void FilterController::WarnAboutFile(HWND parent, const std::wstring& fileName, UINT why) {
+    const std::wstring message = fileName + L"\n\n" + kit::LoadText(why);
+    MessageBoxW(parent, message.c_str(), kit::LoadText(IDS_FILTER_TITLE).c_str(), MB_OK | MB_ICONWARNING);
 }
 
 void FilterController::ShowSearchDialog() {
     CriteriaDraft draft = filters_.DraftSearch();
-    const bool hadCriteria = draft.GetFilters().AnyCriteria();
     CSearchDialog dialog(*this, draft);
     if (!RunDialog(dialog)) return;
     filters_.PrepareSearchFilters(draft);
     host_.ShowSearchResults();
-    if (hadCriteria || draft.GetFilters().AnyCriteria()) {
+    if (draft.GetFilters().AnyCriteria()) {
         RunSearch(filters_.GetCombinedFilter());
     } else {
         model_.ClearSearchHits();
@@ -123,12 +143,12 @@ void FilterController::SetFilterFileName(const std::wstring& fileName) {
 }
 
 Result FilterController::LoadFilterFile(const std::wstring& fileName) {
-    const bool wasActive = IsFilterActive();
-    SetFilterFileName(fileName);
-    if (!model_.IsConnected()) return Result::NoStructure;
-    // Taking the name away switches the filter off, so the trees must not stay narrowed.
-    if (wasActive && !IsFilterActive()) filters_.ApplyToEntities(false);
-    const Result result = filters_.LoadFilters();
+    if (!model_.IsConnected()) {
+        SetFilterFileName(fileName);
+        return Result::NoStructure;
+    }
+    const Result result = filters_.UseFilterFile(hv::vek::String(fileName));
+    host_.RefreshCaption();
     model_.RefreshNode(NodeId::None);
     return result;
 }
@@ -147,12 +167,16 @@ bool FilterController::AskFilterFileName(bool open, HWND parent) {
 }
 
 bool FilterController::AskAndLoadInto(CriteriaDraft& draft, HWND parent) {
-    const std::wstring previous = GetFilterFileName();
+    const CQuorbelFilter::FileChoice previous = filters_.GetFileChoice();
     if (!AskFilterFileName(true, parent) || !model_.IsConnected()) return false;
     if (filters_.LoadFilterFile(draft) == Result::Ok) return true;
     // OK would write over a file that holds something else.
-    if (GetFileAttributesW(GetFilterFileName().c_str()) != INVALID_FILE_ATTRIBUTES)
-        SetFilterFileName(previous);
+    if (filters_.IsFileRefused()) {
+        const std::wstring refused = GetFilterFileName();
+        filters_.RestoreFileChoice(previous);
+        host_.RefreshCaption();
+        WarnAboutFile(parent, refused, IDS_NOT_A_FILTER_FILE);
+    }
     return false;
 }
 

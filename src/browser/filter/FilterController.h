@@ -38,7 +38,8 @@ public:
     std::wstring GetFilterFileName() const;
     // Neither loads the file nor refreshes the trees.
     void SetFilterFileName(const std::wstring& fileName);
-    // Sets the name, puts the file's filters in force and refreshes everything. Gives the result of loading.
+    // Sets the name, takes the file's filters over, in force while the filter is active, and refreshes
+    // everything. Gives the result of loading.
     Result LoadFilterFile(const std::wstring& fileName);
 
     // For the dialogs
@@ -52,6 +53,8 @@ public:
 
 private:
     bool RunDialog(CFlexDialog& dialog);
+    // Tells the user why filters were not saved in the file, or not taken from it.
+    static void WarnAboutFile(HWND parent, const std::wstring& fileName, UINT why);
     bool ApplyFilterToEntity(const Quellbase::ToFilterDa& filter, Quellbase::ToEntityDa& entity);
 
     BrowserModel& model_;

@@ -183,7 +183,7 @@ TEST_F(BrowserDialog, AsksForAFilterFileWhenTheControlWantsOne) {
         EXPECT_EQ(
             ask(true,
                 [&](HWND dialog) { EXPECT_EQ(ShownFolder(dialog) + ShownFileName(dialog), file.Path()); }),
-            L"45() ");
+            L"");
     });
     EXPECT_EQ(AppProfile(L"Filter").ReadText(L"Filename"), file.Path());
 }

@@ -142,15 +142,20 @@ TEST_F(InstanceBrowser, NoControlParentLiesInsideAWindowThatIsNone) {
     });
 }
 
-TEST_F(InstanceBrowser, AFilterFileIsChosenFromTheContextMenu) {
-    const TempFile file(L"filters.stp", "{}");
+TEST_F(InstanceBrowser, AFilterFileIsChosenFromTheContextMenuAndKeptOnCancel) {
+    const TempFile file(L"filters.stp",
+                        R"({"schema": "Filters", "filters": {"Run": [{"attribute": "name", "operator": "=",
+                            "value": "Idle"}]}})");
     Browse([&](HWND) {
         const auto choose = [] {
             ChooseFromMenu([] { RightClick(RowPoint(L"Engine lab", 0)); }, L"Load filter file...");
         };
         EXPECT_TRUE(DriveDialog(choose, Choose(file.Path())));
+        EXPECT_TRUE(DriveDialog(choose, [](HWND) {}));  // Cancelled
     });
-    EXPECT_EQ(kit::IniSection(settings.Path(), L"Browser").ReadText(L"FilterFileName"), file.Path());
+    const kit::IniSection section(settings.Path(), L"Browser");
+    EXPECT_EQ(section.ReadText(L"FilterFileName"), file.Path());
+    EXPECT_EQ(section.ReadInt(L"FilterActive"), 1);
 }
 
 TEST_F(InstanceBrowser, RefusesAFileThatIsNoConfiguration) {

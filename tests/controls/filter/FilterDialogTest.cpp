@@ -18,21 +18,6 @@ namespace {
 const Texts kUnfiltered = {L"Empty", L"Endurance", L"Start-up", L"Frost", L"Full load", L"Idle"};
 const Texts kOnlyIdle = {L"Empty", L"Endurance", L"Start-up", L"Idle"};
 
-std::string RunFilter(const std::string& attribute, const std::string& op, const std::string& value) {
-    return R"({"schema": "Filters", "filters": {"Run": [{"attribute": ")" + attribute +
-           R"(", "operator": ")" + op + R"(", "value": )" + value + "}]}}";
-}
-
-// Clicks a button that opens the file dialog, and enters a name there.
-void ChooseFile(const FrameDialog& dialog, int button, const wchar_t* title, const wchar_t* path) {
-    EXPECT_TRUE(DriveDialog([&] { dialog.Press(button); },
-                            [&](HWND files) {
-                                EXPECT_EQ(kit::WindowText(files), title);
-                                TypeText(path);
-                                PressKey(VK_RETURN);
-                            }));
-}
-
 class FilterDialogTest : public FilterFixture {
 protected:
     void UseFilterFile(const std::string& text) {
@@ -266,7 +251,16 @@ TEST_F(FilterDialogTest, FiltersAreSavedResetAndLoadedAgain) {
     const TempFile other(L"notes.tsf", "not a filter");
     InFilterDialog([&](const FrameDialog& dialog) {
         ChooseFile(dialog, IDC_LOAD_FILTER_FILE, L"Load filter", file_.Path());
-        ChooseFile(dialog, IDC_LOAD_FILTER_FILE, L"Load filter", other.Path());
+        // The user hears that the file holds no filters, and the dialog keeps what it had.
+        std::wstring message;
+        EXPECT_TRUE(DriveDialogs([&] { dialog.Press(IDC_LOAD_FILTER_FILE); },
+                                 {[&](HWND) {
+                                      TypeText(other.Path());
+                                      PressKey(VK_RETURN);
+                                  },
+                                  [&](HWND box) { message = kit::WindowText(GetDlgItem(box, 0xFFFF)); }}));
+        EXPECT_TRUE(message.starts_with(other.Path())) << testing::PrintToString(message);
+        EXPECT_EQ(kit::WindowText(dialog.Item(IDC_FILTER_FILE)), file_.Path());
         EXPECT_EQ(dialog.Criteria(), Texts{L"name = I*"});
         EXPECT_FALSE(store_.Entity(L"Run").GetFilter());
         dialog.Press(IDOK);

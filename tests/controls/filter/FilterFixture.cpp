@@ -20,6 +20,20 @@ std::wstring SelectedText(HWND list) {
 
 }  // namespace
 
+std::string RunFilter(const std::string& attribute, const std::string& op, const std::string& value) {
+    return R"({"schema": "Filters", "filters": {"Run": [{"attribute": ")" + attribute +
+           R"(", "operator": ")" + op + R"(", "value": )" + value + "}]}}";
+}
+
+void ChooseFile(const FrameDialog& dialog, int button, const wchar_t* title, const wchar_t* path) {
+    EXPECT_TRUE(DriveDialog([&] { dialog.Press(button); },
+                            [&](HWND files) {
+                                EXPECT_EQ(kit::WindowText(files), title);
+                                TypeText(path);
+                                PressKey(VK_RETURN);
+                            }));
+}
+
 int RowOf(HWND list, const std::wstring& text) {
     const Texts rows = ListColumnTexts(list, 0);
     const auto found = std::find(rows.begin(), rows.end(), text);

@@ -50,6 +50,11 @@ private:
     HWND dialog_;
 };
 
+// A filter file with one criterion on the runs; the value in JSON.
+std::string RunFilter(const std::string& attribute, const std::string& op, const std::string& value);
+// Clicks a button that opens the file dialog, and enters a name there.
+void ChooseFile(const FrameDialog& dialog, int button, const wchar_t* title, const wchar_t* path);
+
 int RowOf(HWND list, const std::wstring& text);
 int StateImageOf(HWND list, const std::wstring& row);
 RECT ScreenRectOf(HWND window);

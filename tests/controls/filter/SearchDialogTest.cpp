@@ -49,7 +49,7 @@ TEST_F(SearchDialogTest, TheMessageAboutAHitWithoutAPlaceBelongsToTheHostsMainWi
     }
 }
 
-TEST_F(SearchDialogTest, ClearingTheCriteriaFindsAllAndThenEmptiesTheResults) {
+TEST_F(SearchDialogTest, ClearingTheCriteriaEmptiesTheResults) {
     InFilterDialog([](const FrameDialog& dialog) {
         dialog.Enter(L"name", L"<>", L"Idle");
         dialog.Press(IDOK);
@@ -68,7 +68,7 @@ TEST_F(SearchDialogTest, ClearingTheCriteriaFindsAllAndThenEmptiesTheResults) {
         return ListColumnTexts(ShownList(), 0);
     };
     EXPECT_EQ(resetAndPress(IDCANCEL), Texts{L"Full load"});
-    EXPECT_EQ(resetAndPress(IDOK), (Texts{L"Frost", L"Full load", L"Night"}));
+    EXPECT_EQ(resetAndPress(IDOK), Texts{});
     EXPECT_EQ(resetAndPress(IDOK), Texts{});
 }
 
