@@ -84,7 +84,11 @@ void CListController::RebuildAttributeTrees(bool keepSelection) {
 }
 
 void CListController::SetCaption(Component list, const std::wstring& caption) {
-    GetListByType(list).SetHeading(0, caption);
+    if (list == Component::SearchList) {
+        view_.SearchList().UpdateCaption(host_.IsFilterActive());
+    } else {
+        GetListByType(list).SetHeading(0, caption);
+    }
 }
 
 ListColumns CListController::GetColumns(Component list) {

@@ -44,6 +44,7 @@ public:
     void ResetLists();
     // Offers the attributes of the configuration's select entity.
     void RebuildAttributeTrees(bool keepSelection);
+    // The search list reads its caption from the configuration, which must hold it already.
     void SetCaption(Component list, const std::wstring& caption);
     ListColumns GetColumns(Component list);
     void SetColumns(Component list, const ListColumns& settings);

@@ -8,9 +8,11 @@
 
 namespace gorq {
 
+// Without a caption of its own the list is named as its tab is.
 void CSearchList::UpdateCaption(bool filterActive) {
-    SetHeading(0,
-               (filterActive ? kit::LoadText(IDS_FILTER_PREFIX) : L"") + kit::LoadText(IDS_SEARCH_RESULTS));
+    const std::wstring caption = GetCaption();
+    SetHeading(0, (filterActive ? kit::LoadText(IDS_FILTER_PREFIX) : L"") +
+                      (caption.empty() ? kit::LoadText(IDS_SEARCH_RESULTS) : caption));
 }
 
 std::wstring CSearchList::GetCaption() const {

@@ -11,7 +11,7 @@ class CSearchList final : public CQuorbelList {
 public:
     explicit CSearchList(CListController& controller) : CQuorbelList(controller, Component::SearchList) {}
 
-    // The first heading says whether a filter has narrowed the hits.
+    // The first heading is the caption, which says whether a filter has narrowed the hits.
     void UpdateCaption(bool filterActive);
 
 private:

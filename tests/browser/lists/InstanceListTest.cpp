@@ -97,6 +97,23 @@ TEST_F(InstanceListTest, TabsComeAndGoWithTheConfiguration) {
     EXPECT_EQ(Cells(Hits()), (Texts{L"Idle", L"Full load", L"Night"}));
 }
 
+TEST_F(InstanceListTest, TheSearchResultsKeepTheHostsCaptionWithTheFiltersMark) {
+    const auto heading = [&] { return ListHeadings(Hits().Handle())[0]; };
+    browser_->SetSearchListCaption(L"Hits");
+    EXPECT_EQ(heading(), L"Hits");
+    browser_.Search(L"Run");
+    EXPECT_EQ(heading(), L"Hits");
+    browser_->Filters().SetFilterActive(true);
+    EXPECT_EQ(heading(), L"(F*)Hits");
+    browser_->RefreshNode(NodeId::None);
+    EXPECT_EQ(heading(), L"(F*)Hits");
+    EXPECT_EQ(browser_->GetSearchListCaption(), L"Hits");
+    browser_->SetSearchListCaption(L"");
+    EXPECT_EQ(heading(), L"(F*)Search results");
+    browser_->Filters().SetFilterActive(false);
+    EXPECT_EQ(heading(), L"Search results");
+}
+
 TEST_F(InstanceListTest, AMarkBoxTogglesItsRowOrAllSelectedRows) {
     ClickTab(kHitsTab);
     ClickMark(Hits(), 1);
