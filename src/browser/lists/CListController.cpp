@@ -65,8 +65,9 @@ void CListController::ShowSearchResults() {
     view_.ActivatePage(Component::SearchList);
 }
 
+// A host may enable the point that asks for this, also while the page is hidden.
 void CListController::ShowProperties(NodeId node) {
-    if (!model_.ContainsNode(node)) return;
+    if (!model_.ContainsNode(node) || !model_.GetConfig().IsPropertyListShown()) return;
     view_.ActivatePage(Component::PropertyList);
     SetPropertyNode(node);
 }

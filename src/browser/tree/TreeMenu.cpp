@@ -69,7 +69,7 @@ void TreeMenu::BuildContextMenu(CMenuPointsCore& points) const {
 bool TreeMenu::IsPropertiesEnabled() const {
     const BrowserModel& model = controller_.Model();
     const BrowserNode* node = model.FindNode(node_);
-    return node && node->IsInstance() && model.GetConfig().IsAnyListShown();
+    return node && node->IsInstance() && model.GetConfig().IsPropertyListShown();
 }
 
 bool TreeMenu::Execute(int command) {

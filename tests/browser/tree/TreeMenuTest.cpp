@@ -50,6 +50,22 @@ TEST_F(TreeMenus, OffersWhatFitsTheItemUnderTheMouse) {
     }
 }
 
+TEST_F(TreeMenus, PropertiesNeedTheirPage) {
+    const CPropertyList& properties = browser->Lists().Pane().PropertyList();
+    browser->ShowPropertyList(false);
+    EXPECT_FALSE(ReadMenu(On(idle)).value().Entry(L"Properties").enabled);
+    host.onMenu = [](CMenuPointsCore& points) {
+        points.FindPoint(40002)->SetEnabled(true);
+        return true;
+    };
+    EXPECT_TRUE(ChooseFromMenu(On(idle), L"Properties"));
+    EXPECT_FALSE(properties.GetElement());
+
+    browser->ShowPropertyList(true);
+    EXPECT_TRUE(ChooseFromMenu(On(idle), L"Properties"));
+    EXPECT_TRUE(properties.GetElement());
+}
+
 TEST_F(TreeMenus, TheMenuKeyOpensItAtTheCurrentLabel) {
     Click(At(idle));
     const RECT label = Tree().LayoutOf(ToItem(browser.Reach(idle))).label;
