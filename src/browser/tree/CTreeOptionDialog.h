@@ -21,7 +21,8 @@ protected:
     void OnOK() override;
 
 private:
-    void EnableCount();
+    // The count and its spin control.
+    void EnableCount(bool enable);
 
     MaxData maxData_;
     const OwnerGate& owner_;

@@ -159,5 +159,31 @@ TEST_F(TreeMenus, TheSettingsDialogEditsTheLimit) {
     EXPECT_TRUE(browser->IsMaxDataActive());
 }
 
+TEST_F(TreeMenus, ACountToMendCanBeTypedAndSpunWhileTheLimitIsOff) {
+    browser->SetMaxDataActive(false);
+    std::wstring spun;
+    const auto mend = [&](HWND dialog) {
+        HWND count = GetDlgItem(dialog, IDC_TREE_LIMIT);
+        HWND spin = GetDlgItem(dialog, IDC_TREE_LIMIT_SPIN);
+        PressKey(VK_SPACE);
+        SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(count), TRUE);
+        TypeText(L"0");
+        Click(GetDlgItem(dialog, IDC_TREE_LIMIT_ACTIVE));
+        EXPECT_FALSE(IsWindowEnabled(spin));
+        EXPECT_TRUE(DriveDialog([&] { Click(GetDlgItem(dialog, IDOK)); }, [](HWND) {}));
+        EXPECT_TRUE(IsWindowEnabled(count));
+        EXPECT_TRUE(IsWindowEnabled(spin));
+        RECT arrows = {};
+        GetClientRect(spin, &arrows);
+        Click(ScreenPoint(spin, {arrows.right / 2, 2}));
+        spun = kit::WindowText(count);
+        PressKey(spun == L"0" ? VK_ESCAPE : VK_RETURN);  // A refused count would bring the message back.
+    };
+    EXPECT_TRUE(DriveDialog([&] { Choose(L"Browser settings..."); }, mend));
+    EXPECT_NE(spun, L"0");
+    EXPECT_FALSE(browser->IsMaxDataActive());
+    EXPECT_EQ(std::to_wstring(browser->GetMaxData()), spun);
+}
+
 }  // namespace
 }  // namespace gorq::test
