@@ -38,8 +38,10 @@ bool CUserSettingsManager::IsMetaInfoShown() {
     return browser_.IsMetaInfoShown();
 }
 
+// With one tree the share that two trees would have, so that settings saved then do not hide the lower tree
+// of a browser that has two.
 int CUserSettingsManager::GetSplitState() {
-    return browser_.GetSplitRatio();
+    return browser_.GetKeptSplitRatio();
 }
 
 String CUserSettingsManager::GetExpansionState() {
@@ -87,7 +89,7 @@ void CUserSettingsManager::ShowMetaInfo(bool show) {
 }
 
 void CUserSettingsManager::SetSplitState(int thousandths) {
-    browser_.SetSplitRatio(thousandths);
+    browser_.KeepSplitRatio(thousandths);
 }
 
 void CUserSettingsManager::SetExpansionState(const String& state) {

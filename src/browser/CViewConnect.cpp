@@ -140,7 +140,7 @@ void CViewConnect::BuildRoot() {
 void CViewConnect::ApplyViewOptions() {
     trees_.ShowTypeColumn();
     trees_.ShowValueColumn();
-    singleTree_ = config_->IsOneTree();
+    singleTree_ = config_->IsOneTree() || !canSplit_;
     trees_.SetTreeStyleFlag(config_->IsMultipleSelection());
     trees_.EnableDrag(config_->IsDragDropEnabled());
 }
@@ -204,6 +204,7 @@ void CViewConnect::SetSortBehavior(bool sort) {
 }
 
 void CViewConnect::SetCanSplit(bool canSplit) {
+    canSplit_ = canSplit;
     singleTree_ = !canSplit;
     if (IsConnected()) ApplyLayout();
 }
@@ -213,7 +214,7 @@ int CViewConnect::GetSplitRatio() const {
 }
 
 void CViewConnect::SetSplitRatio(int thousandths) {
-    if (!singleTree_) trees_.SetSplitRatio(thousandths);
+    if (!singleTree_) KeepSplitRatio(thousandths);
 }
 
 // Trees and lists

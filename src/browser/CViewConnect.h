@@ -97,6 +97,9 @@ public:
     // The lower tree's share of the height in thousandths; 0, and not to be set, while there is one tree.
     int GetSplitRatio() const;
     void SetSplitRatio(int thousandths);
+    // The same share, kept while there is one tree for when there are two again.
+    int GetKeptSplitRatio() const { return trees_.GetSplitRatio(); }
+    void KeepSplitRatio(int thousandths) { trees_.SetSplitRatio(thousandths); }
     // For one operation on the texts that hold the open branches and the current items.
     ViewState GetViewState() { return {model_, trees_}; }
 
@@ -162,6 +165,8 @@ private:
 
     HACCEL accelerators_;  // A resource, which goes with the module.
     HWND mainWindow_ = nullptr;
+    // What the host has asked for; a configuration may still ask for one tree.
+    bool canSplit_ = true;
     bool singleTree_ = false;
 };
 

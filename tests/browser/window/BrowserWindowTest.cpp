@@ -127,6 +127,41 @@ TEST(Layout, HasFourArrangementsThatFillTheWindow) {
     }
 }
 
+TEST(Layout, OneTreeAsTheHostAskedOrTheConfigurationSays) {
+    const TestConfiguration oneTree({.treeOptions = {"ONE_TREE"}});
+    TestBrowser browser;
+    browser->SetCanSplit(false);
+    browser.Open();
+    browser.Show();
+    EXPECT_FALSE(browser->IsCanSplit());
+    EXPECT_EQ(SizeOf(TreeOf(browser, Component::LowerTree)).cy, 0);
+
+    browser->SetCanSplit(true);
+    EXPECT_GT(SizeOf(TreeOf(browser, Component::LowerTree)).cy, 0);
+    EXPECT_EQ(browser->OpenStore(browser.Store().Get(), oneTree.Path()), Result::Ok);
+    EXPECT_FALSE(browser->IsCanSplit());
+    EXPECT_EQ(SizeOf(TreeOf(browser, Component::LowerTree)).cy, 0);
+}
+
+TEST(Layout, SettingsSavedWithOneTreeKeepTheProportionOfTwo) {
+    TestBrowser saved;
+    saved->SetSplitRatio(300);
+    saved->SetCanSplit(false);
+    const std::wstring settings = saved->GetUserSettings();
+    EXPECT_EQ(saved->GetSplitRatio(), 0);
+
+    for (const bool oneTreeMeanwhile : {false, true}) {
+        SCOPED_TRACE(oneTreeMeanwhile);
+        TestBrowser restored;
+        restored.Show();
+        restored->SetCanSplit(!oneTreeMeanwhile);
+        EXPECT_EQ(restored->SetUserSettings(settings), S_OK);
+        restored->SetCanSplit(true);
+        EXPECT_EQ(restored->GetSplitRatio(), 300);
+        EXPECT_GT(SizeOf(TreeOf(restored, Component::LowerTree)).cy, 0);
+    }
+}
+
 TEST(Layout, KeepsTheProportionsThatTheUserChoseThroughAnySize) {
     constexpr int kBar = kit::Splitter::kBarSize;
     TestBrowser browser;
