@@ -6,6 +6,13 @@
 #include "kit/ui/Module.h"
 
 namespace gorq {
+namespace {
+
+using Kind = kit::PropertyBinding::Kind;
+
+constexpr int kDefaultMaxData = 1000;
+
+}  // namespace
 
 const kit::ComClass& CTreeNodeBrowserPropPage::Class() {
     static const kit::ComClass description = {
@@ -45,6 +52,8 @@ const kit::ComClass& CBrowseTreePropPage::Class() {
 CBrowseTreePropPage::CBrowseTreePropPage()
     : COMSubObjectPropertyPage(IDD_BROWSE_TREE_PAGE, IDS_BROWSE_TREE_PAGE_TITLE,
                                {{IDC_CAN_SPLIT, L"CanSplit", true},
+                                {IDC_SORT_INSTANCES, L"SortBehavior", eSortAlphabetically, Kind::OneOrZero},
+                                {IDC_MAX_DATA, L"MaxData", kDefaultMaxData, Kind::Count},
                                 {IDC_SHOW_TYPE_INFO, L"ShowTypeInfo", false},
                                 {IDC_SHOW_VALUE_INFO, L"ShowValueInfo", false},
                                 {IDC_SHOW_META_INFO, L"ShowMetaInfo", false}}) {}

@@ -27,7 +27,7 @@ private:
     kit::ComPtr<IUnknown> ObjectToEdit(IUnknown* given) override;
 };
 
-// "Browse Tree". Its limit and its sorting box are shown but bound to nothing.
+// "Browse Tree": the settings of the trees.
 class CBrowseTreePropPage final : public COMSubObjectPropertyPage {
 public:
     static const kit::ComClass& Class();

@@ -1,26 +1,49 @@
 #include "kit/ole/PropertyPage.h"
 
+#include <commctrl.h>
 #include <olectl.h>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
+#include <string>
 #include <utility>
 
 #include "kit/ole/TaskMemory.h"
+#include "kit/ui/CountField.h"
 #include "kit/ui/Module.h"
 
 namespace kit {
+namespace {
+
+using Kind = PropertyBinding::Kind;
+
+// The up-down control that steps a field, or null.
+HWND SpinOf(HWND form, HWND field) {
+    for (HWND child = GetWindow(form, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        std::array<wchar_t, std::size(UPDOWN_CLASSW) + 1> name = {};
+        GetClassNameW(child, name.data(), static_cast<int>(name.size()));
+        if (_wcsicmp(name.data(), UPDOWN_CLASSW) == 0 &&
+            reinterpret_cast<HWND>(SendMessageW(child, UDM_GETBUDDY, 0, 0)) == field)
+            return child;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 // The frame has the OK and Cancel buttons, so no command ends the page.
 bool PropertyPage::Form::OnCommand(UINT /*id*/, UINT code, HWND /*control*/) {
-    if (code != BN_CLICKED) return false;
+    if (code != BN_CLICKED && code != EN_CHANGE) return false;
+    if (page_.showing_) return true;
     const ComPtr<IPropertyPageSite> site = page_.site_;
     if (page_.IsPageDirty() == S_OK && site) site->OnStatusChange(PROPPAGESTATUS_DIRTY);
     return true;
 }
 
-PropertyPage::PropertyPage(UINT templateId, UINT titleId, const std::vector<CheckBinding>& bindings)
+PropertyPage::PropertyPage(UINT templateId, UINT titleId, const std::vector<PropertyBinding>& bindings)
     : templateId_(templateId), titleId_(titleId), form_(templateId, *this) {
-    for (const CheckBinding& binding : bindings) checks_.push_back({binding, binding.checked});
+    for (const PropertyBinding& binding : bindings) choices_.push_back({binding, binding.value});
     form_.SetKeepAlive(Unknown());
 }
 
@@ -34,8 +57,16 @@ STDMETHODIMP PropertyPage::Activate(HWND parent, LPCRECT bounds, BOOL /*modal*/)
     return Guarded([&] {
         if (!form_.Create(parent)) throw ComError(E_FAIL);
         form_.Move(*bounds);
+        LimitCounts();
         ShowChoices();
     });
+}
+
+void PropertyPage::LimitCounts() const {
+    for (const Choice& choice : choices_) {
+        if (choice.binding.kind != Kind::Count) continue;
+        if (HWND spin = SpinOf(form_.Handle(), form_.Item(choice.binding.control))) SetCountRange(spin);
+    }
 }
 
 STDMETHODIMP PropertyPage::Deactivate() {
@@ -79,22 +110,38 @@ STDMETHODIMP PropertyPage::SetObjects(ULONG count, IUnknown** objects) {
 
 void PropertyPage::ReadObjects() {
     const DispatchCaller first = objects_.empty() ? DispatchCaller() : objects_.front();
-    for (Check& check : checks_) {
-        if (const auto id = first.Find(check.binding.property)) {
-            check.binding.checked = ValueOf<bool>(first.Get(*id));
+    for (Choice& choice : choices_) {
+        if (const auto id = first.Find(choice.binding.property)) {
+            const Variant value = first.Get(*id);
+            choice.binding.value =
+                choice.binding.kind == Kind::Flag ? ValueOf<bool>(value) : ValueOf<int>(value);
         }
-        check.chosen = check.binding.checked;
+        choice.chosen = choice.binding.value;
     }
 }
 
-void PropertyPage::ShowChoices() const {
+// The fields tell of each change, which must not be taken for the user's.
+void PropertyPage::ShowChoices() {
     if (!form_.Handle()) return;
-    for (const Check& check : checks_) form_.SetChecked(check.binding.control, check.chosen);
+    showing_ = true;
+    for (const Choice& choice : choices_) {
+        const int control = choice.binding.control;
+        if (choice.binding.kind == Kind::Count) {
+            form_.SetItemText(control, choice.chosen ? std::to_wstring(*choice.chosen) : std::wstring());
+        } else {
+            form_.SetChecked(control, choice.chosen.value_or(0) != 0);
+        }
+    }
+    showing_ = false;
 }
 
 void PropertyPage::TakeChoices() {
     if (!form_.Handle()) return;
-    for (Check& check : checks_) check.chosen = form_.IsChecked(check.binding.control);
+    for (Choice& choice : choices_) {
+        const int control = choice.binding.control;
+        choice.chosen = choice.binding.kind == Kind::Count ? ParseCount(form_.ItemText(control))
+                                                           : std::optional(form_.IsChecked(control) ? 1 : 0);
+    }
 }
 
 STDMETHODIMP PropertyPage::Show(UINT command) {
@@ -110,22 +157,31 @@ STDMETHODIMP PropertyPage::Move(LPCRECT bounds) {
 
 STDMETHODIMP PropertyPage::IsPageDirty() {
     TakeChoices();
-    const bool dirty =
-        std::any_of(checks_.begin(), checks_.end(), [](const Check& check) { return check.IsChanged(); });
+    const bool dirty = std::any_of(choices_.begin(), choices_.end(),
+                                   [](const Choice& choice) { return choice.IsChanged(); });
     return dirty ? S_OK : S_FALSE;
 }
 
 STDMETHODIMP PropertyPage::Apply() {
     return Guarded([this] {
         TakeChoices();
+        if (std::any_of(choices_.begin(), choices_.end(),
+                        [](const Choice& choice) { return !choice.chosen; }))
+            throw ComError(E_INVALIDARG);
         const std::vector<DispatchCaller> objects = objects_;  // A setter may lead to SetObjects.
-        for (Check& check : checks_) {
-            if (!check.IsChanged()) continue;
-            const bool chosen = check.chosen;
+        for (Choice& choice : choices_) {
+            if (!choice.IsChanged()) continue;
+            const int chosen = *choice.chosen;
             for (const DispatchCaller& object : objects) {
-                if (const auto id = object.Find(check.binding.property)) object.Put(*id, chosen);
+                const auto id = object.Find(choice.binding.property);
+                if (!id) continue;
+                if (choice.binding.kind == Kind::Flag) {
+                    object.Put(*id, chosen != 0);
+                } else {
+                    object.Put(*id, chosen);
+                }
             }
-            check.binding.checked = chosen;
+            choice.binding.value = chosen;
         }
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "kit/ole/ComObject.h"
@@ -8,15 +9,22 @@
 
 namespace kit {
 
-// A check box that stands for a boolean automation property of the edited objects.
-struct CheckBinding {
+// A control of the page that stands for an automation property of the edited objects.
+struct PropertyBinding {
+    enum class Kind {
+        Flag,       // A check box for a Boolean property.
+        OneOrZero,  // A check box for a number that is 1 while it is ticked and 0 while not.
+        Count,      // An edit field for a count (ParseCount), which the up-down control beside it steps.
+    };
+
     int control;
     const wchar_t* property;
-    bool checked;  // The objects' value as last read or applied; at first, what is shown without one.
+    int value;  // The objects' value as last read or applied; at first, what is shown without one.
+    Kind kind = Kind::Flag;
 };
 
 // A property page made from a child dialog template. It shows the values of its first object, and applies
-// to every object those that the user has changed.
+// to every object those that the user has changed; it applies nothing while a count field holds no count.
 class PropertyPage : public ComObject<IPropertyPage> {
 public:
     STDMETHODIMP SetPageSite(IPropertyPageSite* site) override;
@@ -32,7 +40,7 @@ public:
     STDMETHODIMP TranslateAccelerator(MSG* message) override;
 
 protected:
-    PropertyPage(UINT templateId, UINT titleId, const std::vector<CheckBinding>& bindings);
+    PropertyPage(UINT templateId, UINT titleId, const std::vector<PropertyBinding>& bindings);
 
     // What the page edits in place of an object that it is given.
     virtual ComPtr<IUnknown> ObjectToEdit(IUnknown* given) { return given; }
@@ -52,22 +60,24 @@ private:
     };
 
     // The user's choice is kept here, as it may be applied when the page has no window any more.
-    struct Check {
-        CheckBinding binding;
-        bool chosen;
+    struct Choice {
+        PropertyBinding binding;
+        std::optional<int> chosen;  // Nothing while a count field holds no count.
 
-        bool IsChanged() const { return chosen != binding.checked; }
+        bool IsChanged() const { return chosen != binding.value; }
     };
 
+    void LimitCounts() const;
     void ReadObjects();
-    void ShowChoices() const;
+    void ShowChoices();
     void TakeChoices();
     bool LeavesPage(const MSG& message) const;
     SIZE TemplateSize() const;
 
     UINT templateId_;
     UINT titleId_;
-    std::vector<Check> checks_;
+    std::vector<Choice> choices_;
+    bool showing_ = false;
     std::vector<DispatchCaller> objects_;
     ComPtr<IPropertyPageSite> site_;
     Form form_;

@@ -90,16 +90,35 @@ TEST_F(PagesTest, TheGeneralPageAppliesEachFlag) {
                           {1005, L"EnableContextMenu"}});
 }
 
-TEST_F(PagesTest, TheBrowseTreePageEditsTheSubObjectAndItsUnboundFieldsDoNothing) {
-    OpenPage(L"TreeNodeBrowser.BrowseTreePropPage.1");
+TEST_F(PagesTest, TheBrowseTreePageEditsTheSubObject) {
     const LateBound tree = LateBound(first_)[L"BrowseTree"];
-    SetWindowTextW(Item(IDC_MAX_DATA), L"7");
-    Click(Item(IDC_SORT_INSTANCES));
-    ExpectEachBoxApplies(
-        tree, LateBound(second_)[L"BrowseTree"],
-        {{1011, L"CanSplit"}, {1006, L"ShowTypeInfo"}, {1007, L"ShowValueInfo"}, {1008, L"ShowMetaInfo"}});
-    EXPECT_EQ(tree.Get<int>(L"MaxData"), 1000);
-    EXPECT_EQ(tree.Get<int>(L"SortBehavior"), eSortAlphabetically);
+    const LateBound other = LateBound(second_)[L"BrowseTree"];
+    tree.Put(L"MaxData", 42);
+    OpenPage(L"TreeNodeBrowser.BrowseTreePropPage.1");
+    ExpectEachBoxApplies(tree, other,
+                         {{1011, L"CanSplit"},
+                          {1014, L"SortBehavior"},
+                          {1006, L"ShowTypeInfo"},
+                          {1007, L"ShowValueInfo"},
+                          {1008, L"ShowMetaInfo"}});
+    EXPECT_EQ(tree.Get<int>(L"SortBehavior"), eNoSort);
+
+    const HWND count = Item(IDC_MAX_DATA);
+    EXPECT_EQ(kit::WindowText(count), L"42");
+    Click(count);
+    PressKey(VK_UP);
+    EXPECT_EQ(kit::WindowText(count), L"43");
+    EXPECT_EQ(site_->status, DWORD{PROPPAGESTATUS_DIRTY});
+    EXPECT_EQ(page_->Apply(), S_OK);
+    EXPECT_EQ(tree.Get<int>(L"MaxData"), 43);
+    EXPECT_EQ(other.Get<int>(L"MaxData"), 43);
+
+    for (const wchar_t* refused : {L"", L"0", L"2147483648"}) {
+        SetWindowTextW(count, refused);
+        EXPECT_EQ(page_->IsPageDirty(), S_OK) << refused;
+        EXPECT_EQ(page_->Apply(), E_INVALIDARG) << refused;
+        EXPECT_EQ(tree.Get<int>(L"MaxData"), 43) << refused;
+    }
 }
 
 TEST_F(PagesTest, AChangeSurvivesLeavingThePageAndLeavesOtherValuesAlone) {
@@ -148,7 +167,7 @@ TEST(PropertiesVerb, OpensThePagesInThePlatformsFrameWithTheCurrentValues) {
         EXPECT_EQ(ShownChecks(frame), (std::vector{true, false, true, true, true, true}));
         SaveScreenshot(frame, L"page-general");
         PropSheet_SetCurSel(frame, nullptr, 1);
-        EXPECT_EQ(ShownChecks(frame), (std::vector{true, false, true, false, true}));
+        EXPECT_EQ(ShownChecks(frame), (std::vector{true, true, true, false, true}));
         SaveScreenshot(frame, L"page-browse-tree");
     }));
 
