@@ -1,26 +1,96 @@
 #include "api/browse/CWaitDialog.h"
 
+#include <chrono>
+#include <utility>
+
 #include "api/ResourceIds.h"
+#include "kit/ui/Dialog.h"
+#include "kit/ui/Geometry.h"
 
 namespace gorq {
+namespace {
 
-CWaitDialog::CWaitDialog(HWND parent, const std::wstring& title, const std::wstring& message)
-    : Dialog(IDD_WAIT) {
-    if (!Create(parent)) return;
-    SetText(title);
-    SetItemText(IDC_WAIT_MESSAGE, message);
+// Work that ends sooner would only make the dialog flash.
+constexpr std::chrono::milliseconds kShowAfter{500};
+
+class WaitWindow final : public kit::Dialog {
+public:
+    WaitWindow() : Dialog(IDD_WAIT) {}
+    ~WaitWindow() override { Destroy(); }
+
+private:
+    void OnOK() override {}
+    void OnCancel() override {}
+};
+
+RECT ScreenWorkArea() {
+    RECT area = {};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    return area;
+}
+
+}  // namespace
+
+CWaitDialog::CWaitDialog(HWND parent, std::wstring title, std::wstring message)
+    : title_(std::move(title)),
+      message_(std::move(message)),
+      finished_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
+    if (!parent || !GetWindowRect(parent, &over_)) over_ = ScreenWorkArea();
     // A parent that somebody else has disabled is theirs to enable.
     if (parent && IsWindowEnabled(parent)) {
         disabled_ = parent;
         EnableWindow(parent, FALSE);
     }
-    ShowWindow(Handle(), SW_SHOWNA);
-    RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    thread_ = std::jthread([this](const std::stop_token& stop) {
+        Run(stop);
+        SetEvent(finished_.get());
+    });
 }
 
+// The window's thread may have to ask this one something as its window goes, about the activation say.
 CWaitDialog::~CWaitDialog() {
+    thread_.request_stop();
+    HANDLE finished = finished_.get();
+    while (MsgWaitForMultipleObjects(1, &finished, FALSE, INFINITE, QS_SENDMESSAGE) == WAIT_OBJECT_0 + 1) {
+        MSG message;
+        PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
+    thread_.join();
     if (disabled_) EnableWindow(disabled_, TRUE);
-    Destroy();
+}
+
+void CWaitDialog::Run(const std::stop_token& stop) {
+    // Nothing may leave a thread of the host's process.
+    try {
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait_for(lock, stop, kShowAfter, [] { return false; });
+        }
+        if (!stop.stop_requested()) Show(stop);
+    } catch (...) {  // NOLINT(bugprone-empty-catch): the user only misses a hint.
+    }
+}
+
+// The window has no owner: one on the caller's thread would join the two threads' input, and the caller is
+// busy.
+void CWaitDialog::Show(const std::stop_token& stop) const {
+    WaitWindow window;
+    if (!window.Create(nullptr)) return;
+    window.SetText(title_);
+    window.SetItemText(IDC_WAIT_MESSAGE, message_);
+    const RECT own = window.ScreenRect();
+    const int x = over_.left + (kit::Width(over_) - kit::Width(own)) / 2;
+    const int y = over_.top + (kit::Height(over_) - kit::Height(own)) / 2;
+    SetWindowPos(window.Handle(), HWND_TOP, x, y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    RedrawWindow(window.Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+
+    const DWORD thread = GetCurrentThreadId();
+    const std::stop_callback quit(stop, [thread] { PostThreadMessageW(thread, WM_QUIT, 0, 0); });
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
 }
 
 }  // namespace gorq

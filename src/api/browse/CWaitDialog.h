@@ -1,23 +1,40 @@
 #pragma once
 
-#include <string>
+#include <windows.h>
 
-#include "kit/ui/Dialog.h"
+#include <condition_variable>
+#include <mutex>
+#include <stop_token>
+#include <string>
+#include <thread>
+
+#include "kit/ui/Handles.h"
 
 namespace gorq {
 
-// Tells the user, for as long as it lives, that something slow is going on over `parent`, which takes no
-// input meanwhile. Without a parent it is centred on the screen.
-class CWaitDialog final : private kit::Dialog {
+// Tells the user, while it lives, that something slow is going on over `parent`, which takes no input
+// meanwhile; without a parent it is centred on the screen. It shows only once the work has lasted long
+// enough to be seen, and from a thread of its own, since the work keeps the caller's thread from painting.
+class CWaitDialog final {
 public:
-    CWaitDialog(HWND parent, const std::wstring& title, const std::wstring& message);
-    ~CWaitDialog() override;
+    CWaitDialog(HWND parent, std::wstring title, std::wstring message);
+    ~CWaitDialog();
+
+    CWaitDialog(const CWaitDialog&) = delete;
+    CWaitDialog& operator=(const CWaitDialog&) = delete;
 
 private:
-    void OnOK() override {}
-    void OnCancel() override {}
+    void Run(const std::stop_token& stop);
+    void Show(const std::stop_token& stop) const;
 
     HWND disabled_ = nullptr;
+    RECT over_ = {};
+    std::wstring title_;
+    std::wstring message_;
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    kit::UniqueHandle finished_;  // An event that the thread sets as it ends.
+    std::jthread thread_;         // Last: it starts once the rest is there.
 };
 
 }  // namespace gorq

@@ -16,6 +16,7 @@ struct HandleDeleter {
     void operator()(HDC memoryDc) const { DeleteDC(memoryDc); }
     void operator()(HMENU menu) const { DestroyMenu(menu); }
     void operator()(HIMAGELIST images) const { ImageList_Destroy(images); }
+    void operator()(HANDLE object) const { CloseHandle(object); }
 };
 
 // Owns a platform handle.
@@ -28,6 +29,7 @@ using UniqueBrush = Unique<HBRUSH>;
 using UniqueMemoryDc = Unique<HDC>;
 using UniqueMenu = Unique<HMENU>;
 using UniqueImageList = Unique<HIMAGELIST>;
+using UniqueHandle = Unique<HANDLE>;
 
 // The device context of a window's client area (of the screen for null), for one scope.
 class ClientDc {

@@ -3,6 +3,7 @@
 
 #include "BrowserHost.h"
 #include "ScriptedBrowser.h"
+#include "api/ResourceIds.h"
 #include "binding/AppProfile.h"
 #include "binding/Startup.h"
 #include "kit/ole/ComObject.h"
@@ -23,6 +24,12 @@ constexpr DISPID kGetProperties = 41;
 constexpr DISPID kSetOpenBranches = 48;
 constexpr DISPID kHelpEvent = 9;
 constexpr DISPID kFilterFileEvent = 11;
+
+// On the screen, from whichever thread.
+HWND ShownWaitDialog() {
+    HWND wait = FindWindowW(kDialogClass, L"Instance Browser");
+    return wait && IsWindowVisible(wait) ? wait : nullptr;
+}
 
 // The first base, so that it outlives the parked controls.
 struct WithScriptedControl {
@@ -196,17 +203,40 @@ TEST_F(BrowserDialog, TheIniFileGivesBackAllSettings) {
     EXPECT_EQ(SettingCalls(), L"");
 
     hv::orq::ClearTreeNodeBrowserCache(store.Get());
-    std::wstring waitTitle;
     control.onCall = [&](DISPID id) {
         if (id != kSetOpenBranches) return;
-        HWND wait = VisiblePopups(kDialogClass).at(0);
-        waitTitle = kit::WindowText(wait);
         EXPECT_FALSE(IsWindowEnabled(window.Handle()));
-        SaveScreenshot(wait, L"wait");
+        EXPECT_FALSE(ShownWaitDialog()) << "a quick restore does not flash it";
     };
     EXPECT_EQ(SettingCalls(),
               L"42(a=\u6e29,-1) 3(0) 4(-1) 5(0) 45(f.stp) 1(-1) 48(open,) 50(12,) 42(a=\u6e29,-1) ");
-    EXPECT_EQ(waitTitle, L"Instance Browser");
+    EXPECT_TRUE(IsWindowEnabled(window.Handle()));
+}
+
+TEST_F(BrowserDialog, ASlowRestoreOfTheBranchesShowsTheWaitDialog) {
+    settings.Write("");
+    control.answers = {{47, Variant(L"open")}};
+    Browse();
+    hv::orq::ClearTreeNodeBrowserCache(store.Get());
+    std::wstring waitText;
+    control.onCall = [&](DISPID id) {
+        if (id != kSetOpenBranches) return;
+        constexpr DWORD kStep = 20;
+        constexpr int kPatience = 150;
+        HWND wait = nullptr;
+        for (int tries = 0; !wait && tries < kPatience; ++tries) {
+            Sleep(kStep);
+            wait = ShownWaitDialog();
+        }
+        ASSERT_TRUE(wait);
+        waitText = kit::WindowText(GetDlgItem(wait, IDC_WAIT_MESSAGE));
+        EXPECT_FALSE(IsWindowEnabled(window.Handle()));
+        SaveScreenshot(wait, L"wait");
+    };
+    Browse();
+    EXPECT_EQ(waitText, L"Restore pop-up status ...");
+    EXPECT_FALSE(ShownWaitDialog());
+    EXPECT_TRUE(IsWindowEnabled(window.Handle()));
 }
 
 TEST_F(BrowserDialog, TheRegistryGivesBackOnlyTheAttributeFields) {
