@@ -68,7 +68,7 @@ void ViewState::WriteExpanded(Component tree, std::wstring& text) const {
             text.append(kCloseMark);
             continue;
         }
-        text.append(kOpenMark).append(keys_.MakeNodeKey(*node));
+        AppendKey(text.append(kOpenMark), keys_.MakeNodeKey(*node));
         pending.push_back(nullptr);
         std::copy_if(node->children.rbegin(), node->children.rend(), std::back_inserter(pending), isExpanded);
     }
@@ -81,7 +81,10 @@ void ViewState::WritePath(Component tree, std::wstring& text) const {
         path.push_front(node);
     }
     text.append(kOpenMark);
-    for (const BrowserNode* node : path) text.append(keys_.MakeNodeKey(*node)).append(kOpenMark);
+    for (const BrowserNode* node : path) {
+        AppendKey(text, keys_.MakeNodeKey(*node));
+        text.append(kOpenMark);
+    }
     for (std::size_t open = 0; open <= path.size(); ++open) text.append(kCloseMark);
 }
 

@@ -1,6 +1,6 @@
 #include "browser/model/ViewStateText.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace gorq {
 namespace {
@@ -8,12 +8,31 @@ namespace {
 constexpr wchar_t kMark = kOpenMark[0];
 constexpr wchar_t kOpen = kOpenMark[1];
 constexpr wchar_t kClose = kCloseMark[1];
+constexpr wchar_t kEscape = L'\\';
 
-// Takes the text up to the next mark, and the mark's first character.
-std::wstring_view ReadToken(std::wstring_view& text) {
-    const std::wstring_view token = text.substr(0, text.find(kMark));
-    text.remove_prefix(std::min(token.size() + 1, text.size()));
-    return token;
+// Whether a "#" that this character follows needs the escape inside a key.
+bool NeedsEscape(wchar_t next) {
+    return next == kOpen || next == kClose || next == kEscape;
+}
+
+// Takes the key up to the next mark, and the mark's "#": what is left is empty or begins with a bracket. A
+// "#" that begins no mark belongs to the key, so that a name such as "Run #7" reads whole also from a text
+// that was written before keys were escaped.
+std::wstring ReadToken(std::wstring_view& text) {
+    std::wstring token;
+    for (;;) {
+        const std::size_t mark = text.find(kMark);
+        if (mark == std::wstring_view::npos) {
+            token.append(text);
+            text = {};
+            return token;
+        }
+        token.append(text.substr(0, mark));
+        text.remove_prefix(mark + 1);
+        if (text.empty() || text.front() == kOpen || text.front() == kClose) return token;
+        token += kMark;
+        if (text.front() == kEscape) text.remove_prefix(1);
+    }
 }
 
 }  // namespace
@@ -22,18 +41,25 @@ std::wstring_view TagOf(Component tree) {
     return tree == Component::UpperTree ? L"tree1" : L"tree2";
 }
 
+void AppendKey(std::wstring& text, std::wstring_view key) {
+    for (std::size_t at = 0; at < key.size(); ++at) {
+        text += key[at];
+        if (key[at] == kMark && at + 1 < key.size() && NeedsEscape(key[at + 1])) text += kEscape;
+    }
+}
+
 std::vector<KeyGroup> ReadKeyGroups(std::wstring_view text, Component tree) {
     std::vector<KeyGroup> groups;
     bool inTree = ReadToken(text) == TagOf(tree);
     std::size_t depth = 0;
     while (!text.empty()) {
-        const wchar_t bracket = text.front();
-        if (bracket == kOpen || bracket == kClose) text.remove_prefix(1);
-        const std::wstring_view token = ReadToken(text);
-        if (bracket == kOpen) {
-            if (inTree) groups.push_back({depth, token});
+        const bool opens = text.front() == kOpen;
+        text.remove_prefix(1);
+        std::wstring token = ReadToken(text);
+        if (opens) {
+            if (inTree) groups.push_back({depth, std::move(token)});
             ++depth;
-        } else if (bracket == kClose) {
+        } else {
             if (depth > 0) --depth;
             // No key follows a close mark, so a tag is found even if the tree before it has lost its balance.
             if (depth == 0 || token == TagOf(Component::LowerTree)) {

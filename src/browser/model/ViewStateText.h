@@ -1,5 +1,7 @@
 // The form that both view-state texts share: for each tree its tag and a group. A group is an open mark, a
 // key, any number of groups and a close mark: tree1#(root#(Project#(Project 4#)#)#)tree2#(#)
+// Inside a key, a "#" that a bracket or a backslash follows gets a backslash after it, so that any name comes
+// back: "Run #(2)" is written "Run #\(2)". Every other character stands for itself.
 #pragma once
 
 #include <cstddef>
@@ -16,9 +18,12 @@ inline constexpr std::wstring_view kCloseMark = L"#)";
 
 std::wstring_view TagOf(Component tree);
 
+// Appends the key in the form in which it is read back.
+void AppendKey(std::wstring& text, std::wstring_view key);
+
 struct KeyGroup {
-    std::size_t depth;      // 0 for the tree's outermost group.
-    std::wstring_view key;  // Within the text that was read.
+    std::size_t depth;  // 0 for the tree's outermost group.
+    std::wstring key;
 };
 
 // The groups of one tree in the order in which they open. A damaged text is read as far as it goes.

@@ -71,6 +71,28 @@ TEST(ViewState, AFileStoreGoesByNamesAndChannelNumbers) {
     }
 }
 
+TEST(ViewState, NamesWithMarksInThemComeBack) {
+    std::string store = Replaced(SmallStoreJson(), "ATF", "TDM");
+    store = Replaced(store, "Start-up", "Start#(up#");
+    store = Replaced(store, "Idle", R"(Idle#)#\\)");
+    store = Replaced(store, "Frost", R"(#\\(Frost##)");
+    const ConfigurationOptions options{.levels = kThreeLevels.levels};
+    CheckedBrowser first(options, store);
+    first.Expand(L"Start#(up#/Idle#)#\\");
+    first.Expand(L"Endurance", Component::LowerTree);
+    first->Trees().SelectNode(first.Reach(L"Start#(up#/#\\(Frost##"), Component::UpperTree);
+    const std::wstring expansion = first->GetViewState().SaveTreeState();
+    const std::wstring paths = first->GetViewState().SaveSelectionPaths();
+    EXPECT_EQ(expansion, LR"x(tree1#(root#(Start#\(up##(Idle#\)#\\#)#)#)tree2#(root#(Endurance#)#))x");
+    EXPECT_EQ(paths, LR"x(tree1#(root#(Start#\(up##(#\\(Frost###(#)#)#)#)tree2#(#))x");
+
+    CheckedBrowser second(options, store);
+    EXPECT_EQ(second->GetViewState().RestoreTreeState(expansion), Result::Ok);
+    EXPECT_EQ(second->GetViewState().RestoreSelectionPaths(paths), Result::Ok);
+    for (const Component tree : kTrees) EXPECT_EQ(second.Rows(tree), first.Rows(tree));
+    EXPECT_EQ(CurrentName(second), L"#\\(Frost##");
+}
+
 TEST(ViewState, PassesOverWhatMatchesNothing) {
     const Texts projects{L"Empty", L"Endurance", L"Start-up"};
     const Texts withNight{L"Empty", L"Endurance", L" Night", L"Start-up"};
