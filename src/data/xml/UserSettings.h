@@ -15,8 +15,8 @@ class IUserSettingsProvider;
 // Empty when the document cannot be written.
 hv::vek::String SaveUserSettings(IUserSettingsProvider& provider);
 
-// Unknown elements and values out of range are ignored. E_FAIL for a text that is not well-formed; what was
-// applied before the error stays applied.
+// Unknown elements and values out of range are ignored. E_FAIL for a text that is not well-formed, of which
+// nothing is applied.
 HRESULT LoadUserSettings(std::wstring_view text, IUserSettingsClient& client);
 
 }  // namespace gorq

@@ -30,9 +30,13 @@ public:
             --skippedDepth_;
             return;
         }
-        const OpenElement& ended = open_.back();
-        if (ended.state->onEnd) ended.state->onEnd(ended.element);
+        if (open_.back().state->onEnd) ended_.push_back(std::move(open_.back()));
         open_.pop_back();
+    }
+
+    // In the order in which the elements ended.
+    void RunEnds() const {
+        for (const auto& [state, element] : ended_) state->onEnd(element);
     }
 
 private:
@@ -49,6 +53,7 @@ private:
 
     const SAXState& root_;
     std::vector<OpenElement> open_;
+    std::vector<OpenElement> ended_;
     std::size_t skippedDepth_ = 0;
 };
 
@@ -56,7 +61,9 @@ private:
 
 HRESULT ParseXmlText(std::wstring_view text, const SAXState& root) {
     StateStack states(root);
-    return parseXml(text, states) ? S_OK : E_FAIL;
+    if (!parseXml(text, states)) return E_FAIL;
+    states.RunEnds();
+    return S_OK;
 }
 
 }  // namespace gorq

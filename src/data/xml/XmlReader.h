@@ -14,12 +14,14 @@ namespace gorq {
 // accepted. Any other element is skipped with its content. Case counts in names.
 struct SAXState {
     std::wstring_view name;
-    // Runs at the element's end, with its attributes and its whole text. May be empty.
+    // Runs once the whole text was read, in the order in which the elements ended, with the element's
+    // attributes and its whole text. May be empty.
     std::function<void(const XmlElement&)> onEnd;
     std::vector<SAXState> children;
 };
 
-// E_FAIL for a text that is not well-formed; the states reached before the error have acted by then.
+// The whole text is read before any state acts: E_FAIL for a text that is not well-formed, and then no state
+// has acted. The XML declaration may be left out, and blanks before it are passed over.
 HRESULT ParseXmlText(std::wstring_view text, const SAXState& root);
 
 }  // namespace gorq

@@ -146,15 +146,19 @@ TEST(UserSettingsProperty, NeedsAStoreButNoWindow) {
     EXPECT_EQ(DescribeView(*visit.host), view);
 }
 
-TEST(UserSettingsProperty, ADamagedTextIsAppliedAsFarAsItGoesAndHarmsNothing) {
+TEST(UserSettingsProperty, ADamagedTextChangesNothingAndHarmsNothing) {
     Visit visit;
     visit.Rearrange();
     const std::wstring settings = GetSettings(*visit.host);
     const std::wstring view = DescribeView(*visit.host);
 
     visit.Start();
-    PutSettings(*visit.host, settings.substr(0, settings.find(L"<MaxDataActive>")));
-    EXPECT_THAT(DescribeView(*visit.host), HasSubstr(L"limit|77|1\nfilter||0"));
+    const std::wstring untouched = DescribeView(*visit.host);
+    for (const wchar_t* end : {L"</TNBUserSettings>", L"<MaxDataActive>"}) {
+        const kit::Bstr damaged(settings.substr(0, settings.rfind(end)));
+        EXPECT_EQ(visit.host->Control()->put_UserSettings(damaged.Get()), S_OK);
+        EXPECT_EQ(DescribeView(*visit.host), untouched) << end;
+    }
 
     constexpr int kMutations = 60;
     constexpr std::size_t kCutStep = 41;
@@ -176,6 +180,20 @@ TEST(UserSettingsProperty, ADamagedTextIsAppliedAsFarAsItGoesAndHarmsNothing) {
 
     PutSettings(*visit.host, settings);
     EXPECT_EQ(DescribeView(*visit.host), view);
+}
+
+TEST(UserSettingsProperty, AreTakenWithoutTheDeclarationOrWithBlanksBeforeIt) {
+    Visit visit;
+    visit.Rearrange();
+    const std::wstring settings = GetSettings(*visit.host);
+    const std::wstring view = DescribeView(*visit.host);
+    const std::wstring withoutDeclaration = settings.substr(settings.find(L"?>") + 2);
+
+    for (const std::wstring& text : {withoutDeclaration, L" \r\n" + settings, L"\n" + withoutDeclaration}) {
+        visit.Start();
+        PutSettings(*visit.host, text);
+        EXPECT_EQ(DescribeView(*visit.host), view) << text.substr(0, 50);
+    }
 }
 
 TEST(UserSettingsProperty, SurvivesAHostThatEndsTheControlWhileTheyAreApplied) {

@@ -157,8 +157,7 @@ TEST(UserSettings, OnlyValidValuesAreApplied) {
                    L"<Column><Width>60</Width></Column><ZeroColumn/>"),
          L"search=15,b:15;"},
         {kDeclaration + L"<tnbusersettings><FilterActive>true</FilterActive></tnbusersettings>", L""},
-        {Document(L"<FilterActive>true</FilterActive><open>"), L"filter=1;failed"},
-        {L"<TNBUserSettings/>", L"failed"},
+        {Document(L"<FilterActive>true</FilterActive><open>"), L"failed"},
         {L"", L"failed"},
     };
     for (const auto& c : cases) EXPECT_EQ(Load(c[0]), c[1]) << c[0];
@@ -190,15 +189,34 @@ TEST(UserSettings, ReadNothingOutsideTheTextAndExpandLittle) {
               L"failed");
 }
 
-TEST(UserSettings, DamagedTextsAreReadAsFarAsTheyGo) {
+TEST(UserSettings, ADamagedTextAppliesNothing) {
     Provider provider;
     const std::wstring text(SaveUserSettings(provider));
-    const std::wstring whole = Load(text);
     for (std::size_t length = 0; length < text.size(); ++length) {
-        const std::wstring calls = Load(text.substr(0, length));
-        ASSERT_THAT(calls, testing::EndsWith(L"failed")) << length;
-        EXPECT_THAT(whole, testing::StartsWith(calls.substr(0, calls.rfind(L"failed"))));
+        EXPECT_EQ(Load(text.substr(0, length)), L"failed") << length;
     }
+    std::wstring mismatched = text;
+    EXPECT_EQ(Load(mismatched.insert(mismatched.find(L"<BrowseTree>"), L"<x></y>")), L"failed");
+}
+
+TEST(UserSettings, AreReadWithOrWithoutTheDeclarationAndBlanksBeforeIt) {
+    const std::wstring content =
+        L"<TNBUserSettings><BrowseTree><MaxData>20</MaxData></BrowseTree></TNBUserSettings>";
+    const std::wstring_view beginnings[] = {
+        kDeclaration,
+        L"<?xml version='1.0'?>",
+        L" \r\n\t<?xml version='1.0'?>",
+        L"",
+        L"\n ",
+        L"<?xml version='1.0' encoding='UTF-8'?>",
+        L"\n<?xml version='1.0' encoding='ISO-8859-1'?>",
+    };
+    for (const std::wstring_view beginning : beginnings) {
+        EXPECT_EQ(Load(std::wstring(beginning) + content), L"max=20;") << std::wstring(beginning);
+    }
+    EXPECT_EQ(Load(L"x" + kDeclaration + content), L"failed");
+    EXPECT_EQ(Load(L"<TNBUserSettings/>"), L"");
+    EXPECT_EQ(Load(L" \n"), L"failed");
 }
 
 TEST(UserSettings, DeepNestingDoesNotExhaustTheStack) {

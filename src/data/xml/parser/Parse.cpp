@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -54,8 +55,15 @@ private:
     std::size_t textLength_;
 };
 
+// Blanks before the XML declaration would make it an error, and they mean nothing before the root.
+std::wstring_view WithoutLeadingBlanks(std::wstring_view text) {
+    constexpr std::wstring_view kBlanks = L" \t\r\n";
+    return text.substr(std::min(text.find_first_not_of(kBlanks), text.size()));
+}
+
 bool Parse(std::wstring_view text, IXmlHandler& target) {
     StartXerces();
+    text = WithoutLeadingBlanks(text);
     try {
         CSAXHandler handler(target, text.size());
         const std::unique_ptr<SAX2XMLReader> reader(XMLReaderFactory::createXMLReader());
@@ -68,8 +76,11 @@ bool Parse(std::wstring_view text, IXmlHandler& target) {
         reader->setErrorHandler(&handler);
         reader->setLexicalHandler(&handler);
         reader->setDeclarationHandler(&handler);
-        reader->parse(MemBufInputSource(reinterpret_cast<const XMLByte*>(text.data()),
-                                        text.size() * sizeof(wchar_t), L"parse from string"));
+        MemBufInputSource source(reinterpret_cast<const XMLByte*>(text.data()), text.size() * sizeof(wchar_t),
+                                 L"parse from string");
+        // The text is UTF-16 in memory, whatever its declaration says and whether or not it has one.
+        source.setEncoding(XMLUni::fgUTF16LEncodingString);
+        reader->parse(source);
         return true;
     } catch (const SAXException&) {
         return false;

@@ -36,9 +36,9 @@ protected:
 
 extern "C" {
 
-// Parses a text that begins with the XML declaration; false at the first error. The text is not trusted:
-// nothing outside it is read, only a short text may have a DTD, and that may declare only short entities that
-// refer to no others.
+// Parses a text, which may have an XML declaration after blanks or none; false at the first error. The text
+// is read as the UTF-16 that it is, whatever a declaration says. It is not trusted: nothing outside it is
+// read, only a short text may have a DTD, and that may declare only short entities that refer to no others.
 bool gorqxmlParse(std::wstring_view text, gorq::IXmlHandler& handler);
 
 // Writes the element, without an XML declaration; false on failure.
