@@ -17,6 +17,7 @@ public:
     STDMETHODIMP Invoke(DISPID event, REFIID, LCID, WORD, DISPPARAMS* parameters, VARIANT*, EXCEPINFO*,
                         UINT*) override {
         if (!parameters) return E_POINTER;
+        if (parameters->cArgs && !parameters->rgvarg) return E_INVALIDARG;
         if (silent_) return S_OK;
         return Guarded([&] {
             EventArguments arguments(parameters->rgvarg, parameters->rgvarg + parameters->cArgs);

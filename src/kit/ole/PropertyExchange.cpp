@@ -59,7 +59,7 @@ void BagWriter::Transfer(const wchar_t* name, Variant& value) {
 void BagReader::Transfer(const wchar_t* name, Variant& value) {
     Variant stored;
     stored.vt = value.vt;  // The type asked for; not every bag heeds it.
-    if (FAILED(bag_.Read(name, &stored, log_)) || stored.vt == VT_EMPTY) return;
+    if (FAILED(bag_.Read(name, &stored, log_)) || stored.vt == VT_EMPTY || !CanFollow(stored)) return;
     if (SUCCEEDED(VariantChangeType(&stored, &stored, 0, value.vt))) value = std::move(stored);
 }
 

@@ -63,6 +63,7 @@ Variant::Variant(IDispatch* object) noexcept : Variant() {
 }
 
 Variant::Variant(const VARIANT& value) : Variant() {
+    if (!CanFollow(value)) throw ComError(E_INVALIDARG);
     ThrowIfFailed(VariantCopyInd(this, const_cast<VARIANT*>(&value)));
 }
 
@@ -93,6 +94,14 @@ VARIANT* Variant::Receive() noexcept {
 
 VARIANT Variant::Detach() noexcept {
     return std::exchange<VARIANT>(*this, VARIANT{});
+}
+
+bool CanFollow(const VARIANT& value) noexcept {
+    if ((value.vt & VT_BYREF) == 0) return true;
+    if (!value.byref) return false;
+    if (value.vt != (VT_BYREF | VT_VARIANT)) return true;
+    const VARIANT& target = *value.pvarVal;
+    return target.vt != (VT_BYREF | VT_VARIANT) && CanFollow(target);
 }
 
 template <>

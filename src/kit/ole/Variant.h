@@ -28,7 +28,8 @@ public:
     explicit Variant(IDispatch* object) noexcept;    // VT_DISPATCH, with a new reference
     explicit Variant(const void*) = delete;          // would otherwise pass for a bool
 
-    // A copy of the value; a reference is followed, so the copy depends on nothing.
+    // A copy of the value; a reference is followed, so the copy depends on nothing. A value whose references
+    // cannot be followed (see CanFollow) is refused with E_INVALIDARG.
     explicit Variant(const VARIANT& value);
 
     // Refers to the caller's variable, whose type is `type`: VT_BYREF is added.
@@ -45,6 +46,10 @@ public:
     // Hands the value over to the caller.
     VARIANT Detach() noexcept;
 };
+
+// Whether the references that a value from outside holds may be followed: none is null, and a variant by
+// reference refers to no other one by reference. Automation's copies and conversions follow them unchecked.
+bool CanFollow(const VARIANT& value) noexcept;
 
 // The value as a T, coerced by automation's rules; references are followed. Throws ComError, usually with
 // DISP_E_TYPEMISMATCH or DISP_E_OVERFLOW. An empty or null variant counts as a null object.

@@ -99,6 +99,18 @@ TEST_F(AutomationTest, OpenStoreGivesTheBrowsersCodes) {
     EXPECT_THAT(Rows(), ElementsAre(L"Engine lab"));
 }
 
+TEST_F(AutomationTest, ArgumentsThatReferToNothingAreRefused) {
+    kit::Variant nullText = kit::Variant::Reference(VT_BSTR, nullptr);
+    for (const kit::Variant& argument : {nullText, kit::Variant::Reference(VT_VARIANT, &nullText)}) {
+        for (const wchar_t* property :
+             {L"UserSettings", L"ConfigFileName", L"FilterFileName", L"EnableDragDrop"}) {
+            EXPECT_EQ(CodeOf([&] { Script().Put(property, argument); }), E_INVALIDARG) << property;
+        }
+        EXPECT_EQ(CodeOf([&] { Script().Call(L"OpenStore", argument, L""); }), E_INVALIDARG);
+    }
+    EXPECT_THAT(Rows(), Contains(L"Idle"));
+}
+
 TEST_F(AutomationTest, RefreshAllReadsTheStoreAgain) {
     store_.File().Write(Replaced(SmallStoreJson(), "Endurance", "Long haul"));
     EXPECT_EQ(Script().Call(L"RefreshAll").scode, S_OK);

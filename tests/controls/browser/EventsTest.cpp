@@ -99,6 +99,23 @@ TEST_F(EventsTest, EverySinkIsCalledUnlessItIsDisconnectedMeanwhile) {
     EXPECT_EQ(connections->Skip(1), S_FALSE);
 }
 
+TEST_F(EventsTest, ASinkRefusesArgumentsThatAreNotThere) {
+    kit::ComPtr<IConnectionPoint> point;
+    ASSERT_EQ(kit::Query<IConnectionPointContainer>(Control().Get())
+                  ->FindConnectionPoint(__uuidof(IORQTreeNodeBrowserEvents), point.GetAddressOf()),
+              S_OK);
+    kit::ComPtr<IEnumConnections> connections;
+    ASSERT_EQ(point->EnumConnections(connections.GetAddressOf()), S_OK);
+    CONNECTDATA recorder = {};
+    ASSERT_EQ(connections->Next(1, &recorder, nullptr), S_OK);
+    const auto sink = kit::Query<IDispatch>(kit::Adopt(recorder.pUnk).Get());
+    DISPPARAMS missing = {nullptr, nullptr, 3, 0};
+    EXPECT_EQ(
+        sink->Invoke(eEventFocusChanged, IID_NULL, 0, DISPATCH_METHOD, &missing, nullptr, nullptr, nullptr),
+        E_INVALIDARG);
+    EXPECT_EQ(host_.Events().Count(eEventFocusChanged), 0);
+}
+
 TEST_F(EventsTest, AcceleratorsAreTakenThroughTheHost) {
     const auto translate = [&](WPARAM key, bool control) {
         BYTE keys[256] = {};

@@ -1,6 +1,7 @@
 #include <shlwapi.h>
 
 #include <map>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -32,6 +33,10 @@ Settings Defaults() {
 class TextBag final : public kit::ComObject<IPropertyBag> {
 public:
     STDMETHODIMP Read(LPCOLESTR name, VARIANT* value, IErrorLog*) override {
+        if (nowhere.contains(name)) {
+            *value = kit::Variant::Reference(VT_BSTR, nullptr).Detach();
+            return S_OK;
+        }
         if (!values.contains(name)) return E_INVALIDARG;
         *value = kit::Variant(values[name]).Detach();
         return S_OK;
@@ -43,6 +48,7 @@ public:
     }
 
     std::map<std::wstring, std::wstring> values;
+    std::set<std::wstring> nowhere;  // Read as a reference to nothing.
     std::wstring written;
 };
 
@@ -132,6 +138,7 @@ TEST(Persistence, ABagsMissingOrUnreadableValuesTakeDefaultsAndThoseOutOfRangeAr
     for (const auto& [name, standard] : Defaults()) control.Put(name, standard == 1000 ? 25 : 0);
     const auto bag = kit::MakeCom<TextBag>();
     bag->values = {{L"MaxData", L"0"}, {L"SortBehavior", L"2"}, {L"CanSplit", L"perhaps"}};
+    bag->nowhere = {L"ShowMetaInfo", L"EnableDragDrop"};
     ASSERT_EQ(control.Bag()->Load(bag.Get(), nullptr), S_OK);
 
     Settings expected = Defaults();

@@ -58,6 +58,7 @@ TEST_F(MenuObjectsTest, TheVtableFormReportsWhatIsMissingAndCopiesTheTag) {
         kit::Variant variable(L"kept");
         ASSERT_EQ(point->put_Tag(kit::Variant::Reference(VT_VARIANT, &variable)), S_OK);
     }
+    EXPECT_EQ(point->put_Tag(kit::Variant::Reference(VT_BSTR, nullptr)), E_INVALIDARG);
     for (int reading = 0; reading < 2; ++reading) {
         kit::Variant tag;
         ASSERT_EQ(point->get_Tag(tag.Receive()), S_OK);

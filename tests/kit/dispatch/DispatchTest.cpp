@@ -90,6 +90,28 @@ TEST_F(DispatchTest, GivesTheStandardErrors) {
     EXPECT_EQ(faulty_, 0U) << "positions count from the last argument";
 }
 
+TEST_F(DispatchTest, ReferencesThatCannotBeFollowedAreRefused) {
+    Variant nullText = Variant::Reference(VT_BSTR, nullptr);
+    Variant text(L"x");
+    Variant textByReference = Variant::Reference(VT_VARIANT, &text);
+    const Variant refused[] = {
+        nullText,
+        Variant::Reference(VT_VARIANT, nullptr),
+        Variant::Reference(VT_VARIANT, &nullText),
+        Variant::Reference(VT_VARIANT, &textByReference),
+        Variant::Reference(VT_I2, nullptr),
+        Variant::Reference(VT_UNKNOWN, nullptr),
+        Variant::Reference(VT_ARRAY | VT_I4, nullptr),
+    };
+    for (const Variant& argument : refused) {
+        SCOPED_TRACE(argument.vt);
+        EXPECT_EQ(Invoke(kJoin, DISPATCH_METHOD, {Variant(L"a"), argument, Variant(true)}), E_INVALIDARG);
+        EXPECT_EQ(faulty_, 1U);
+        EXPECT_THROW(Variant{static_cast<const VARIANT&>(argument)}, kit::ComError);
+    }
+    EXPECT_EQ(kit::ValueOf<std::wstring>(textByReference), L"x");
+}
+
 TEST_F(DispatchTest, ExceptionsBecomeCodes) {
     const std::pair<std::function<void()>, HRESULT> cases[] = {
         {[] { throw kit::ComError(E_ACCESSDENIED); }, E_ACCESSDENIED},
