@@ -11,6 +11,7 @@ namespace gorq {
 namespace {
 
 constexpr UINT kButtonId = 6;
+constexpr int kTextMargin = 4;
 
 // Asks the header, which is not laid out yet while the dialog is hidden.
 int HeaderHeight(const kit::List& list) {
@@ -49,11 +50,23 @@ bool CExpandableListView::CreatePane(HWND parent, const RECT& rect, HFONT font) 
     list_.SetFont(font);
     button_.SetFont(font);
     const RECT client = ClientRect();
-    if (!list_.CreateList(Handle(), client)) return false;
+    // The button stands above the list, so it comes first in the tab order too.
     button_.CreateIfNeeded(Handle());
+    if (!list_.CreateList(Handle(), client)) return false;
     buttonHeight_ = button_.Handle() ? HeaderHeight(list_) : 0;
     OnSize(client.right, client.bottom);
     return true;
+}
+
+int CExpandableListView::LeastWidth() const {
+    if (!button_.Handle()) return 0;
+    // Room for the button's border and the focus rectangle on either side of the text.
+    const int margins = 2 * (GetSystemMetrics(SM_CXEDGE) + GetSystemMetrics(SM_CXFOCUSBORDER) + kTextMargin);
+    const int frame = kit::Width(ScreenRect()) - ClientRect().right;
+    int widest = 0;
+    for (const UINT text : {IDS_EXTEND_LIST, IDS_REDUCE_LIST})
+        widest = std::max(widest, list_.TextWidth(kit::LoadText(text)));
+    return widest + margins + frame;
 }
 
 void CExpandableListView::OnSize(int width, int height) {

@@ -23,6 +23,8 @@ public:
     ~CExpandableListView() override { Destroy(); }
 
     bool CreatePane(HWND parent, const RECT& rect, HFONT font);
+    // The outer width below which the button could no longer show its text.
+    int LeastWidth() const;
 
 protected:
     void OnSize(int width, int height) override;

@@ -1,7 +1,5 @@
 #include "browser/filter/CFilterEntityList.h"
 
-#include <algorithm>
-
 #include "browser/filter/ResourceIds.h"
 #include "kit/ui/Geometry.h"
 #include "kit/ui/Module.h"
@@ -18,12 +16,6 @@ int StateImageOf(const EntityRow& row) {
     return (row.listed ? kListedEntity : kPlainEntity) + (row.inUse ? 1 : 0);
 }
 
-int ImageWidth(HIMAGELIST images) {
-    int width = 0;
-    int height = 0;
-    return images && ImageList_GetIconSize(images, &width, &height) ? width : 0;
-}
-
 }  // namespace
 
 bool CFilterEntityList::CreateList(HWND parent, const RECT& rect) {
@@ -32,22 +24,13 @@ bool CFilterEntityList::CreateList(HWND parent, const RECT& rect) {
     return true;
 }
 
-int CFilterEntityList::WidthOf(const EntityRow& row) const {
-    constexpr int kMargin = 16;
-    return TextWidth(row.text) + (row.indent + 1) * ImageWidth(SmallImages()) + ImageWidth(StateImages()) +
-           kMargin;
-}
-
 void CFilterEntityList::Fill(const std::vector<EntityRow>& rows, int current) {
     {
         const kit::RedrawLock lock(Handle());
         currentRow_ = kNone;
-        requiredWidth_ = 0;
         DeleteAllRows();
-        for (const EntityRow& row : rows) {
+        for (const EntityRow& row : rows)
             AddRow({row.text, row.image, StateImageOf(row), row.indent, RowCount()});
-            requiredWidth_ = std::max(requiredWidth_, WidthOf(row));
-        }
     }
     if (!rows.empty()) GoToRow(current);
 }

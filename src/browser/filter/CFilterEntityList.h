@@ -18,8 +18,6 @@ public:
     // Replaces the rows and asks the dialog to show one of them.
     void Fill(const std::vector<EntityRow>& rows, int current);
     void UpdateCurrentRow(const EntityRow& row) const;
-    // What the widest row needs.
-    int GetRequiredWidth() const { return requiredWidth_; }
 
 protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -27,10 +25,8 @@ protected:
 
 private:
     bool AllowChange(const NMLISTVIEW& change);
-    int WidthOf(const EntityRow& row) const;
 
     int currentRow_ = kNone;
-    int requiredWidth_ = 0;
 };
 
 }  // namespace gorq

@@ -10,7 +10,6 @@ namespace gorq {
 CFilterFrameWnd::CFilterFrameWnd(CFilterEntityList& entities, CExpandableListView::Expansion entityExpansion,
                                  CMyListCtrl& rightList, CExpandableListView::Expansion rightExpansion)
     : Splitter(Direction::SideBySide),
-      entities_(entities),
       entityView_(entities, std::move(entityExpansion)),
       rightView_(rightList, std::move(rightExpansion)) {}
 
@@ -27,27 +26,15 @@ bool CFilterFrameWnd::CreateOver(HWND placeholder) {
         return false;
     }
     SetWindowPos(Handle(), placeholder, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    SetEntityWidth(kit::Width(rect) / 3, kit::Width(rect));
+    const int width = kit::Width(rect);
+    SetRatio(static_cast<double>(width / 3) / std::max(1, width - kBarSize));
 
     auto* font = reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0));
     if (!entityView_.CreatePane(Handle(), PaneRect(Pane::First), font)) return false;
     if (!rightView_.CreatePane(Handle(), PaneRect(Pane::Second), font)) return false;
     SetPanes(&entityView_, &rightView_);
+    SetLeastLengths(entityView_.LeastWidth(), rightView_.LeastWidth());
     return true;
-}
-
-void CFilterFrameWnd::SetEntityWidth(int entityWidth, int frameWidth) {
-    constexpr int kLeastWidth = 10;
-    width_ = frameWidth;
-    SetRatio(static_cast<double>(std::max(kLeastWidth, entityWidth)) / std::max(1, frameWidth - kBarSize));
-}
-
-// The entities share in the growth only while their names do not fit.
-void CFilterFrameWnd::OnSize(int width, int /*height*/) {
-    if (!entityView_.Handle()) return;
-    const int growth = width - width_;
-    const bool shares = growth < 0 || entities_.GetRequiredWidth() >= entityView_.ClientRect().right;
-    SetEntityWidth(kit::Width(entityView_.ScreenRect()) + (shares ? growth / 2 : 0), width);
 }
 
 }  // namespace gorq

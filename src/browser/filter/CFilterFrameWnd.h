@@ -8,7 +8,8 @@ namespace gorq {
 class CFilterEntityList;
 
 // The two panes of the filter, search and attribute dialogs: entities on the left, the criteria or attributes
-// of the current one on the right. The dialog owns the frame and both lists.
+// of the current one on the right. Each keeps its share of the width, and never becomes too narrow for its
+// button. The dialog owns the frame and both lists.
 class CFilterFrameWnd final : public kit::Splitter {
 public:
     CFilterFrameWnd(CFilterEntityList& entities, CExpandableListView::Expansion entityExpansion,
@@ -18,16 +19,9 @@ public:
     // Takes the place of a control of the dialog, also in the tab order.
     bool CreateOver(HWND placeholder);
 
-protected:
-    void OnSize(int width, int height) override;
-
 private:
-    void SetEntityWidth(int entityWidth, int frameWidth);
-
-    CFilterEntityList& entities_;
     CExpandableListView entityView_;
     CExpandableListView rightView_;
-    int width_ = 0;
 };
 
 }  // namespace gorq

@@ -29,6 +29,11 @@ void Splitter::SetRatio(double ratio) {
     Layout();
 }
 
+void Splitter::SetLeastLengths(int first, int second) {
+    leastLengths_ = {std::max(0, first), std::max(0, second)};
+    Layout();
+}
+
 int Splitter::Length() const {
     const RECT client = ClientRect();
     return Along({client.right, client.bottom});
@@ -38,8 +43,14 @@ int Splitter::SharedLength() const {
     return std::max(0, Length() - kBarSize);
 }
 
+// Where there is no room for both least lengths, the first pane keeps its own.
+int Splitter::WithinLeastLengths(int barStart) const {
+    const int shared = SharedLength();
+    return std::max(std::min(barStart, shared - leastLengths_[1]), std::min(leastLengths_[0], shared));
+}
+
 int Splitter::BarStart() const {
-    return static_cast<int>(std::lround(SharedLength() * ratio_));
+    return WithinLeastLengths(static_cast<int>(std::lround(SharedLength() * ratio_)));
 }
 
 RECT Splitter::Span(int from, int to) const {
@@ -86,8 +97,11 @@ void Splitter::BeginDrag(POINT point) {
 }
 
 void Splitter::DragTo(POINT point) {
-    if (!grip_ || SharedLength() == 0 || Along(point) - *grip_ == BarStart()) return;
-    SetRatio(static_cast<double>(Along(point) - *grip_) / SharedLength());
+    if (!grip_ || SharedLength() == 0) return;
+    // The share is that of the panes as they are shown, so that they keep it when the splitter grows.
+    const int barStart = WithinLeastLengths(Along(point) - *grip_);
+    if (barStart == BarStart()) return;
+    SetRatio(static_cast<double>(barStart) / SharedLength());
     RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 

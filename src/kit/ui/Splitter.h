@@ -26,6 +26,8 @@ public:
     // The first pane's share of both panes, from 0 to 1; a half at first.
     double Ratio() const { return ratio_; }
     void SetRatio(double ratio);
+    // Neither resizing nor dragging makes a pane shorter than this, as long as there is room for both.
+    void SetLeastLengths(int first, int second);
 
     // In client coordinates; empty when hidden.
     RECT PaneRect(Pane pane) const;
@@ -50,6 +52,7 @@ private:
     int Along(POINT point) const { return direction_ == Direction::SideBySide ? point.x : point.y; }
     int Length() const;
     int SharedLength() const;
+    int WithinLeastLengths(int barStart) const;
     int BarStart() const;
     RECT Span(int from, int to) const;
     void BeginDrag(POINT point);
@@ -58,6 +61,7 @@ private:
     Direction direction_;
     std::array<Slot, 2> slots_;
     double ratio_ = 0.5;
+    std::array<int, 2> leastLengths_ = {};
     std::optional<int> grip_;  // While the bar is dragged: where within it the mouse holds it.
 };
 

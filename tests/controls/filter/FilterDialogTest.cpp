@@ -346,8 +346,7 @@ TEST_F(FilterDialogTest, ItGrowsByItsRulesAndComesBackWhereItWas) {
             {dialog.Item(IDC_RESET_CRITERIA), {200, 100, 200, 100}},
             {dialog.Item(IDC_COMBINE), {0, 100, 0, 100}},
             {dialog.Item(IDC_FILTER_FILE), {0, 100, 200, 100}},
-            {dialog.LeftList(), {0, 0, 0, 100}},
-            {dialog.RightList(), {0, 0, 200, 100}},
+            {dialog.Item(IDC_FRAME_HELP), {200, 100, 200, 100}},
         };
         std::vector<RECT> before;
         for (const auto& rule : rules) before.push_back(ScreenRectOf(rule.first));

@@ -194,5 +194,34 @@ TEST(Splitter, KeepsTheProportionThatTheUserDragged) {
     EXPECT_EQ(widths(), std::pair(200, 600));
 }
 
+TEST(Splitter, NeitherDraggingNorResizingTakesAPaneBelowItsLeastLength) {
+    TestWindow top(400 + Splitter::kBarSize, 100);
+    Splitter splitter(Splitter::Direction::SideBySide);
+    Window left;
+    Window right;
+    splitter.Create({.parent = top.Handle()});
+    left.Create({.parent = splitter.Handle()});
+    right.Create({.parent = splitter.Handle()});
+    splitter.SetPanes(&left, &right);
+    splitter.SetLeastLengths(50, 80);
+    top.Fill(splitter.Handle());
+    const auto widths = [&] { return std::pair(Width(left.ClientRect()), Width(right.ClientRect())); };
+    const auto dragBarTo = [&](LONG x) {
+        const POINT bar = CenterOf(splitter.Handle(), splitter.BarRect());
+        Drag(bar, {x, bar.y});
+    };
+
+    dragBarTo(ScreenPoint(splitter.Handle(), {0, 0}).x - 20);
+    EXPECT_EQ(widths(), std::pair(50, 350));
+    dragBarTo(ScreenPoint(splitter.Handle(), {500, 0}).x);
+    EXPECT_EQ(widths(), std::pair(320, 80));
+
+    // Where both do not fit, the first keeps its least length.
+    top.Resize(100 + Splitter::kBarSize, 100);
+    EXPECT_EQ(widths(), std::pair(50, 50));
+    top.Resize(400 + Splitter::kBarSize, 100);
+    EXPECT_EQ(widths(), std::pair(320, 80));
+}
+
 }  // namespace
 }  // namespace kit
