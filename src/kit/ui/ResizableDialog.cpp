@@ -1,29 +1,27 @@
 #include "kit/ui/ResizableDialog.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "kit/ui/Geometry.h"
 
 namespace kit {
 namespace {
 
-bool CaptionIsInReach(const RECT& rect) {
-    constexpr int kGrip = 32;  // So much of the caption must show for the mouse to get hold of it.
-    const int captionMiddle = rect.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
-    const RECT caption = {rect.left + kGrip, captionMiddle, rect.right - kGrip, captionMiddle + 1};
-    return MonitorFromRect(&caption, MONITOR_DEFAULTTONULL) != nullptr;
-}
-
-RECT MovedOntoNearestScreen(const RECT& rect) {
+// A window larger than the work area keeps its caption and its upper left corner there.
+RECT FittedIntoWorkArea(const RECT& rect, SIZE smallest) {
     MONITORINFO monitor = {};
     monitor.cbSize = sizeof monitor;
-    if (!GetMonitorInfoW(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST), &monitor)) return rect;
-    const RECT& area = monitor.rcWork;
-    const int width = std::min(Width(rect), Width(area));
-    const int height = std::min(Height(rect), Height(area));
-    const LONG left = std::clamp(rect.left, area.left, area.right - width);
-    const LONG top = std::clamp(rect.top, area.top, area.bottom - height);
-    return {left, top, left + width, top + height};
+    const bool onMonitor = GetMonitorInfoW(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& area = onMonitor ? monitor.rcWork : rect;
+    const auto fit = [](int start, int length, int least, LONG areaStart, LONG areaEnd) {
+        length = std::max(std::min(length, static_cast<int>(areaEnd - areaStart)), least);
+        start = std::max(static_cast<int>(areaStart), std::min(start, static_cast<int>(areaEnd) - length));
+        return std::pair(start, start + length);
+    };
+    const auto [left, right] = fit(rect.left, Width(rect), smallest.cx, area.left, area.right);
+    const auto [top, bottom] = fit(rect.top, Height(rect), smallest.cy, area.top, area.bottom);
+    return {left, top, right, bottom};
 }
 
 }  // namespace
@@ -41,10 +39,8 @@ void ResizableDialog::Anchor(int id, Follow horizontal, Follow vertical) {
     items_.push_back({id, ItemRect(id), horizontal, vertical});
 }
 
-void ResizableDialog::Place(RECT rect) const {
-    rect.right = std::max(rect.right, rect.left + smallestWindow_.cx);
-    rect.bottom = std::max(rect.bottom, rect.top + smallestWindow_.cy);
-    Move(CaptionIsInReach(rect) ? rect : MovedOntoNearestScreen(rect));
+void ResizableDialog::Place(const RECT& rect) const {
+    Move(FittedIntoWorkArea(rect, smallestWindow_));
 }
 
 void ResizableDialog::OnSize(int width, int height) {

@@ -19,8 +19,9 @@ protected:
     bool OnInitDialog() override;
     // Makes a control follow from where it is now, which must be its place at the smallest size.
     void Anchor(int id, Follow horizontal, Follow vertical);
-    // Moves and sizes the dialog, but not below its smallest size and not off the screens.
-    void Place(RECT rect) const;
+    // Moves and sizes the dialog, but not below its smallest size, and into the work area of the monitor
+    // that shows the most of it.
+    void Place(const RECT& rect) const;
 
     void OnSize(int width, int height) override;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

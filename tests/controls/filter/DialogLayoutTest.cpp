@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "FilterFixture.h"
+#include "binding/AppProfile.h"
 #include "browser/filter/ResourceIds.h"
 #include "kit/ui/Geometry.h"
 #include "kit/ui/Splitter.h"
@@ -74,6 +75,41 @@ TEST_F(DialogLayoutTest, ThePanesKeepTheirSharesAndRoomForTheirButtons) {
             }
         }
     });
+}
+
+TEST_F(DialogLayoutTest, AStoredPlacementIsFittedIntoTheWorkArea) {
+    RECT area = {};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    const int tall = kit::Height(area) + 400;
+    const int wide = kit::Width(area) + 400;
+    // Position and outer size as stored; the size that the dialog is to get, 0 where it keeps the template's.
+    const std::pair<RECT, std::pair<int, int>> cases[] = {
+        {{20, 30, 700, tall}, {700, kit::Height(area)}},
+        {{20, 30, wide, 500}, {kit::Width(area), 500}},
+        {{area.right - 60, area.bottom - 60, -1, -1}, {0, 0}},
+        {{area.right - 60, area.bottom - 60, 700, 500}, {700, 500}},
+    };
+    for (const auto& [stored, size] : cases) {
+        kit::Profile profile = AppProfile(L"FilterDlg");
+        profile.WriteInt(L"PositionX", stored.left);
+        profile.WriteInt(L"PositionY", stored.top);
+        profile.WriteInt(L"Width", stored.right);
+        profile.WriteInt(L"Height", stored.bottom);
+        InFilterDialog([&](const FrameDialog& dialog) {
+            const RECT placed = ScreenRectOf(dialog.Handle());
+            RECT inside = {};
+            IntersectRect(&inside, &placed, &area);
+            EXPECT_TRUE(EqualRect(&inside, &placed)) << stored.left << ", " << stored.top;
+            if (size.first > 0) {
+                EXPECT_EQ(std::pair(kit::Width(placed), kit::Height(placed)), size);
+            }
+            for (const int id : {IDC_FRAME_HELP, IDC_LOAD_FILTER_FILE, IDC_NEW_FILTER_FILE, IDOK}) {
+                const RECT control = ScreenRectOf(dialog.Item(id));
+                IntersectRect(&inside, &control, &area);
+                EXPECT_TRUE(EqualRect(&inside, &control)) << id;
+            }
+        });
+    }
 }
 
 }  // namespace
