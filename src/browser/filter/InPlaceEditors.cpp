@@ -3,6 +3,8 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
 #include "browser/filter/CriterionText.h"
 #include "browser/filter/ResourceIds.h"
@@ -25,6 +27,17 @@ SYSTEMTIME ToSystemTime(const hv::vek::DateTime& time) {
             .wHour = word(time.hour),
             .wMinute = word(time.minute),
             .wSecond = word(time.second)};
+}
+
+// The exact text first, else the first that begins with it.
+std::optional<std::size_t> FindOperatorChoice(std::wstring_view text) {
+    const auto* found = std::find(kOperatorChoices.begin(), kOperatorChoices.end(), text);
+    if (found == kOperatorChoices.end()) {
+        found = std::find_if(kOperatorChoices.begin(), kOperatorChoices.end(),
+                             [&](std::wstring_view choice) { return choice.starts_with(text); });
+    }
+    if (found == kOperatorChoices.end()) return std::nullopt;
+    return static_cast<std::size_t>(found - kOperatorChoices.begin());
 }
 
 SYSTEMTIME Today() {
@@ -61,6 +74,7 @@ bool CInPlaceCombo::OnCreate() {
 }
 
 void CInPlaceCombo::Load(const std::wstring& text) {
+    typed_.clear();
     const auto* found = std::find(kOperatorChoices.begin(), kOperatorChoices.end(), text);
     Send(CB_SETCURSEL,
          static_cast<WPARAM>(found == kOperatorChoices.end() ? CB_ERR : found - kOperatorChoices.begin()));
@@ -72,7 +86,27 @@ std::optional<std::wstring> CInPlaceCombo::Read() const {
     return kOperatorChoices.at(static_cast<std::size_t>(chosen));
 }
 
+// The choices begin alike, so the characters typed in a row make one text: "<" picks "<" and not "<>",
+// and "<>" picks "<>". The control itself would step through the choices that begin with each character.
+void CInPlaceCombo::TypeAhead(wchar_t typed) {
+    constexpr LONG kTypingPause = 1000;  // Milliseconds after which typing starts a new text.
+    const LONG now = GetMessageTime();
+    if (now - typedAt_ > kTypingPause) typed_.clear();
+    typedAt_ = now;
+    typed_ += typed;
+    std::optional<std::size_t> found = FindOperatorChoice(typed_);
+    if (!found) {
+        typed_ = typed;
+        found = FindOperatorChoice(typed_);
+    }
+    if (found) Send(CB_SETCURSEL, *found);
+}
+
 LRESULT CInPlaceCombo::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CHAR && wParam >= L' ') {
+        TypeAhead(static_cast<wchar_t>(wParam));
+        return 0;
+    }
     // Losing the focus would close an open list without taking its highlighted entry.
     const bool accepts =
         message == WM_KEYDOWN && (wParam == VK_RETURN || wParam == VK_TAB || LeavesCell(wParam));

@@ -30,6 +30,12 @@ protected:
 
     bool OnCreate() override;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void TypeAhead(wchar_t typed);
+
+    std::wstring typed_;
+    LONG typedAt_ = 0;
 };
 
 // An operand as date and time, with a calendar. An empty cell starts as today at 00:00:00.
