@@ -27,7 +27,8 @@ bool CFilterFrameWnd::CreateOver(HWND placeholder) {
     }
     SetWindowPos(Handle(), placeholder, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     const int width = kit::Width(rect);
-    SetRatio(static_cast<double>(width / 3) / std::max(1, width - kBarSize));
+    const int entityWidth = width / 3;
+    SetRatio(static_cast<double>(entityWidth) / std::max(1, width - kBarSize));
 
     auto* font = reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0));
     if (!entityView_.CreatePane(Handle(), PaneRect(Pane::First), font)) return false;

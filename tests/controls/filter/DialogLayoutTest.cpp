@@ -89,7 +89,9 @@ TEST_F(DialogLayoutTest, AStoredPlacementIsFittedIntoTheWorkArea) {
         {{area.right - 60, area.bottom - 60, -1, -1}, {0, 0}},
         {{area.right - 60, area.bottom - 60, 700, 500}, {700, 500}},
     };
-    for (const auto& [stored, size] : cases) {
+    for (const auto& item : cases) {
+        const RECT& stored = item.first;
+        const std::pair<int, int>& size = item.second;
         kit::Profile profile = AppProfile(L"FilterDlg");
         profile.WriteInt(L"PositionX", stored.left);
         profile.WriteInt(L"PositionY", stored.top);
