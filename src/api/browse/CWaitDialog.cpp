@@ -34,6 +34,7 @@ RECT ScreenWorkArea() {
 CWaitDialog::CWaitDialog(HWND parent, std::wstring title, std::wstring message)
     : title_(std::move(title)),
       message_(std::move(message)),
+      stop_(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
       finished_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
     if (!parent || !GetWindowRect(parent, &over_)) over_ = ScreenWorkArea();
     // A parent that somebody else has disabled is theirs to enable.
@@ -41,15 +42,15 @@ CWaitDialog::CWaitDialog(HWND parent, std::wstring title, std::wstring message)
         disabled_ = parent;
         EnableWindow(parent, FALSE);
     }
-    thread_ = std::jthread([this](const std::stop_token& stop) {
-        Run(stop);
+    thread_ = std::thread([this] {
+        Run();
         SetEvent(finished_.get());
     });
 }
 
 // The window's thread may have to ask this one something as its window goes, about the activation say.
 CWaitDialog::~CWaitDialog() {
-    thread_.request_stop();
+    SetEvent(stop_.get());
     HANDLE finished = finished_.get();
     while (MsgWaitForMultipleObjects(1, &finished, FALSE, INFINITE, QS_SENDMESSAGE) == WAIT_OBJECT_0 + 1) {
         MSG message;
@@ -59,21 +60,19 @@ CWaitDialog::~CWaitDialog() {
     if (disabled_) EnableWindow(disabled_, TRUE);
 }
 
-void CWaitDialog::Run(const std::stop_token& stop) {
+// Plain events, not the library's stop tokens and condition variables: waiting is all this thread does, and
+// the platform's own wait cannot lose a wake-up.
+void CWaitDialog::Run() const {
     // Nothing may leave a thread of the host's process.
     try {
-        {
-            std::unique_lock lock(mutex_);
-            wake_.wait_for(lock, stop, kShowAfter, [] { return false; });
-        }
-        if (!stop.stop_requested()) Show(stop);
+        if (WaitForSingleObject(stop_.get(), static_cast<DWORD>(kShowAfter.count())) == WAIT_TIMEOUT) Show();
     } catch (...) {  // NOLINT(bugprone-empty-catch): the user only misses a hint.
     }
 }
 
 // The window has no owner: one on the caller's thread would join the two threads' input, and the caller is
 // busy.
-void CWaitDialog::Show(const std::stop_token& stop) const {
+void CWaitDialog::Show() const {
     WaitWindow window;
     if (!window.Create(nullptr)) return;
     window.SetText(title_);
@@ -84,12 +83,13 @@ void CWaitDialog::Show(const std::stop_token& stop) const {
     SetWindowPos(window.Handle(), HWND_TOP, x, y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     RedrawWindow(window.Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 
-    const DWORD thread = GetCurrentThreadId();
-    const std::stop_callback quit(stop, [thread] { PostThreadMessageW(thread, WM_QUIT, 0, 0); });
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
+    HANDLE stop = stop_.get();
+    while (MsgWaitForMultipleObjects(1, &stop, FALSE, INFINITE, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
     }
 }
 

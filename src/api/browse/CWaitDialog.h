@@ -2,9 +2,6 @@
 
 #include <windows.h>
 
-#include <condition_variable>
-#include <mutex>
-#include <stop_token>
 #include <string>
 #include <thread>
 
@@ -24,17 +21,16 @@ public:
     CWaitDialog& operator=(const CWaitDialog&) = delete;
 
 private:
-    void Run(const std::stop_token& stop);
-    void Show(const std::stop_token& stop) const;
+    void Run() const;
+    void Show() const;
 
     HWND disabled_ = nullptr;
     RECT over_ = {};
     std::wstring title_;
     std::wstring message_;
-    std::mutex mutex_;
-    std::condition_variable_any wake_;
+    kit::UniqueHandle stop_;      // An event that tells the thread to end.
     kit::UniqueHandle finished_;  // An event that the thread sets as it ends.
-    std::jthread thread_;         // Last: it starts once the rest is there.
+    std::thread thread_;          // Last: it starts once the rest is there.
 };
 
 }  // namespace gorq
