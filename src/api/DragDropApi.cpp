@@ -5,6 +5,7 @@
 #include "binding/Status.h"
 #include "data/exchange/OrqFormat.h"
 #include "kit/ole/ComObject.h"
+#include "kit/ole/ModuleUse.h"
 
 namespace hv::orq {
 namespace {
@@ -26,18 +27,22 @@ public:
 }  // namespace
 
 IDataObject* GetDataObject(const INode* node, IDataObject* dataObject) {
+    kit::ModuleUse::Enter();
     return gorq::PutNodeIntoDataObject(node, dataObject);
 }
 
 IContainer* CreateContainer(IDataObject* dataObject, IEnvironment* environment) {
+    kit::ModuleUse::Enter();
     return gorq::CreateContainerFromDataObject(dataObject, environment);
 }
 
 vek::String GetPersistentKey(IDataObject* dataObject) {
+    kit::ModuleUse::Enter();
     return gorq::GetPersistentKeyFromDataObject(dataObject);
 }
 
 bool ContainsORQFormat(IDataObject* dataObject) {
+    kit::ModuleUse::Enter();
     return gorq::DataObjectHasORQFormat(dataObject);
 }
 
@@ -64,6 +69,7 @@ bool gorqContainsORQFormat(IDataObject* dataObject, long* status) {
 }
 
 orq::IDragDrop* gorqCreateDragDrop(long* status) {
+    kit::ModuleUse::Enter();
     return CallWithStatus(status, [] {
         return orq::RaiseIfNull(new (std::nothrow) orq::CDragDrop, L"out of memory",
                                 orq::ErrorCode::OutOfMemory);

@@ -1,9 +1,8 @@
 #include "controls/CGORQApp.h"
 
-#include <ole2.h>
-
 #include "binding/Startup.h"
 #include "kit/ole/ComError.h"
+#include "kit/ole/ModuleUse.h"
 
 namespace gorq {
 
@@ -12,30 +11,16 @@ CGORQApp& CGORQApp::Instance() {
     return application;
 }
 
-void CGORQApp::InitInstance() {
-    // It fails on a thread of the multithreaded apartment.
-    if (SUCCEEDED(OleInitialize(nullptr))) oleThread_ = GetCurrentThreadId();
-    start_ = gorqInit;
-    cleanup_ = gorqCleanup;
-}
-
-void CGORQApp::ExitInstance(bool processEnding) {
-    start_ = nullptr;
-    cleanup_ = nullptr;
-    for (const ExitHandler handler : exitHandlers_) {
-        kit::ComBoundary([&] { handler(processEnding); });
-    }
-    // On any other thread it would undo somebody else's initialisation.
-    if (!processEnding && oleThread_ == GetCurrentThreadId()) OleUninitialize();
-    oleThread_ = 0;
+void CGORQApp::AtExit(ExitHandler handler) const {
+    kit::ModuleUse::AtEnd(handler);
 }
 
 void CGORQApp::CallControlInit() const {
-    if (start_) start_();
+    if (kit::ModuleUse::IsOpen()) gorqInit();
 }
 
 void CGORQApp::CallControlCleanup() const {
-    if (cleanup_) kit::ComBoundary([this] { cleanup_(); });
+    if (kit::ModuleUse::IsOpen()) kit::ComBoundary([] { gorqCleanup(); });
 }
 
 }  // namespace gorq

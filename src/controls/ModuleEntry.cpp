@@ -3,11 +3,12 @@
 #include <windows.h>
 
 #include "binding/Export.h"
-#include "controls/CGORQApp.h"
+#include "binding/StartCount.h"
 #include "controls/browser/CTreeNodeBrowserCtrl.h"
 #include "controls/pages/PropertyPages.h"
 #include "controls/properties/CPropertyListCtrl.h"
 #include "kit/ole/ComServer.h"
+#include "kit/ole/ModuleUse.h"
 
 namespace gorq {
 namespace {
@@ -31,25 +32,35 @@ kit::ComServer Server() {
 
 extern "C" {
 
-BOOL WINAPI DllMain(HINSTANCE /*module*/, DWORD reason, void* processEnding) {
-    if (reason == DLL_PROCESS_ATTACH) gorq::CGORQApp::Instance().InitInstance();
-    if (reason == DLL_PROCESS_DETACH) gorq::CGORQApp::Instance().ExitInstance(processEnding != nullptr);
+// Under the loader lock: OLE, windows and the product core start and end with the calls below.
+BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, void* /*processEnding*/) {
+    if (reason == DLL_PROCESS_ATTACH) DisableThreadLibraryCalls(module);
     return TRUE;
 }
 
 GORQ_API HRESULT WINAPI DllGetClassObject(REFCLSID id, REFIID iid, void** object) {
+    kit::ModuleUse::Enter();
     return kit::ComBoundary([&] { return gorq::Server().GetClassObject(id, iid, object); });
 }
 
+// COM unloads the module after a yes, so the module's use ends first.
 GORQ_API HRESULT WINAPI DllCanUnloadNow() {
-    return kit::ComServer::CanUnloadNow();
+    const HRESULT answer = kit::ComServer::CanUnloadNow();
+    if (answer == S_OK) kit::ModuleUse::End();
+    return answer;
 }
 
 GORQ_API HRESULT WINAPI DllRegisterServer() {
-    return kit::ComBoundary([] { return gorq::Server().Register(); });
+    kit::ModuleUse::Enter();
+    const HRESULT result = kit::ComBoundary([] { return gorq::Server().Register(); });
+    gorq::EndUseIfUnused();
+    return result;
 }
 
 GORQ_API HRESULT WINAPI DllUnregisterServer() {
-    return kit::ComBoundary([] { return gorq::Server().Unregister(); });
+    kit::ModuleUse::Enter();
+    const HRESULT result = kit::ComBoundary([] { return gorq::Server().Unregister(); });
+    gorq::EndUseIfUnused();
+    return result;
 }
 }

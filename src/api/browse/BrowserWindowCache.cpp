@@ -1,6 +1,7 @@
 #include "api/browse/BrowserWindowCache.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "api/browse/ToBrowseDlgOcxWrapper.h"
 #include "binding/StartCount.h"
@@ -21,9 +22,7 @@ bool IsProcessEnding() {
 // Never destroyed: by the time of the static destructors the controls could no longer be closed.
 BrowserWindowCache& BrowserWindowCache::Instance() {
     static BrowserWindowCache* const cache = [] {
-        CGORQApp::Instance().AtExit([](bool processEnding) {
-            if (!processEnding) Instance().Clear();
-        });
+        CGORQApp::Instance().AtExit([] { Instance().Clear(); });
         // Parked windows must neither outlive the product core nor be all that keeps it started.
         BeforeCleanup([](long startsLeft) {
             if (startsLeft <= Instance().StartsOfParkedWindows() && !IsProcessEnding()) Instance().Clear();
@@ -58,6 +57,17 @@ void BrowserWindowCache::DropIf(Predicate shouldGo) {
         const auto entry = next++;
         if (shouldGo(*entry)) dropped.splice(dropped.end(), entries_, entry);
     }
+    dropped.clear();
+    // The caller holds the module too, so this reference is never the last.
+    HoldModule(!entries_.empty());
+}
+
+void BrowserWindowCache::HoldModule(bool hold) {
+    if (hold && !module_) {
+        GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCWSTR>(&Instance), &module_);
+    } else if (!hold && module_) {
+        FreeLibrary(std::exchange(module_, nullptr));
+    }
 }
 
 BrowserWindowCache::Window BrowserWindowCache::Lookup(const Key& key) {
@@ -78,6 +88,7 @@ bool BrowserWindowCache::Park(const Window& window, const Key& key, FileTime con
     const bool taken = entry->window == window;
 
     MakeRoom(kLimit);
+    HoldModule(true);
     return taken;
 }
 

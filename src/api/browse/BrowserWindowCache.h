@@ -1,5 +1,7 @@
 #pragma once
 
+#include <windows.h>
+
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -12,8 +14,8 @@ class ToBrowseDlgOcxWrapper;
 
 // Keeps the browser windows of closed dialogs, since building one is slow. A dialog shares its window with
 // the cache: whatever happens to the entry meanwhile, the window lives on until the dialog is done with it.
-// It empties itself before the product core stops and when the module is unloaded. For the user-interface
-// thread only.
+// It empties itself before the product core stops and at the end of the module's use. While it holds windows it
+// keeps the module loaded, for a host that frees it without a last call. For the user-interface thread only.
 class BrowserWindowCache {
 public:
     using Window = std::shared_ptr<ToBrowseDlgOcxWrapper>;
@@ -61,7 +63,10 @@ private:
     template <class Predicate>
     void DropIf(Predicate shouldGo);
 
+    void HoldModule(bool hold);
+
     Entries entries_;  // The one parked longest ago comes first.
+    HMODULE module_ = nullptr;  // Held while there are entries.
 };
 
 }  // namespace gorq

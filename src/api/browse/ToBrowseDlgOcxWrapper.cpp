@@ -5,7 +5,6 @@
 #include "api/ResourceIds.h"
 #include "api/files/SplitPath.h"
 #include "binding/AppProfile.h"
-#include "binding/StartCount.h"
 #include "kit/ui/FileDialog.h"
 #include "kit/ui/Geometry.h"
 #include "kit/ui/Module.h"
@@ -14,13 +13,13 @@ namespace gorq {
 
 // Not created inside a dialog, whose keep-alive it would inherit and outlive.
 ToBrowseDlgOcxWrapper::ToBrowseDlgOcxWrapper() : Dialog(IDD_BROWSER_WINDOW) {
-    const long startsBefore = OpenStarts();
-    if (Create(GetDesktopWindow()) && !control_.Window().Handle()) Destroy();
-    coreStarts_ = OpenStarts() - startsBefore;
+    coreStarts_.Own([this] {
+        if (Create(GetDesktopWindow()) && !control_.Window().Handle()) Destroy();
+    });
 }
 
 ToBrowseDlgOcxWrapper::~ToBrowseDlgOcxWrapper() {
-    Destroy();
+    coreStarts_.Own([this] { Destroy(); });
 }
 
 bool ToBrowseDlgOcxWrapper::OnInitDialog() {

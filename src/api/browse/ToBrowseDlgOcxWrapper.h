@@ -2,6 +2,7 @@
 
 #include "api/HelpCallback.h"
 #include "api/browse/CQuorbel.h"
+#include "binding/StartCount.h"
 #include "kit/ui/Dialog.h"
 
 namespace gorq {
@@ -15,8 +16,8 @@ public:
     ~ToBrowseDlgOcxWrapper() override;
 
     const CQuorbel& Control() const { return control_; }
-    // How often the control has started the product core, as one that embeds our own controls does.
-    long CoreStarts() const { return coreStarts_; }
+    // The starts of the product core that the control holds, as one that embeds our own controls does.
+    long CoreStarts() const { return coreStarts_.Starts(); }
 
     // Appears in a dialog, at the place and tab position of one of its controls.
     void Enter(const kit::Dialog& dialog, int placeId, HelpCallback help);
@@ -32,9 +33,9 @@ private:
     void OnBrowserHelp(const VARIANT& context) const;
     void OnFilterFile(bool open) const;
 
+    StartOwner coreStarts_;  // Declared first, so that it owns the control's last start too.
     CQuorbel control_;
     HelpCallback help_;
-    long coreStarts_ = 0;
 };
 
 }  // namespace gorq

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "abuse/walk/Walk.h"
-#include "controls/CGORQApp.h"
+#include "kit/ole/ModuleUse.h"
 #include "support/Environment.h"
 
 namespace gorq::test {
@@ -23,7 +23,7 @@ void Print(const Tallies& tallies) {
 
 TEST(Abuse, TreesListsAndCollectionsAgreeWhateverUserAndHostDo) {
     // The control is linked into this program, so that its panes can be reached.
-    CGORQApp::Instance().InitInstance();
+    kit::ModuleUse::Enter();
     const int firstSeed = NumberFromEnvironment("GORQ_WALK_SEED", 1);
     const int seeds = NumberFromEnvironment("GORQ_WALK_SEEDS", 8);
     const int steps = NumberFromEnvironment("GORQ_WALK_STEPS", 400);
@@ -42,7 +42,7 @@ TEST(Abuse, TreesListsAndCollectionsAgreeWhateverUserAndHostDo) {
     // A walk whose clicks all miss would find nothing wrong either.
     constexpr int kManyRuns = 50;
     for (const auto& [name, tally] : tallies) EXPECT_GE(tally.effects, tally.runs / kManyRuns * 5) << name;
-    CGORQApp::Instance().ExitInstance(false);
+    kit::ModuleUse::End();
 }
 
 }  // namespace

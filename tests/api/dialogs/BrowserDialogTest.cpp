@@ -397,18 +397,26 @@ TEST_F(WindowCache, AWindowInUseIsNeitherSharedNorDestroyed) {
     EXPECT_EQ(ChosenNames(), L"Idle;");
 }
 
-TEST_F(WindowCache, IsEmptiedWhenTheModuleIsUnloaded) {
+// The module's entry may not close windows, so the last gorqCleanup does.
+TEST_F(WindowCache, IsEmptiedByTheModulesLastCall) {
     const TempFile copy(L"unloadable.dll");
     ASSERT_TRUE(CopyFileW((ProgramFolder() / L"gorq.dll").c_str(), copy.Path(), TRUE));
     const HMODULE module = LoadLibraryW(copy.Path());
-    auto* show = reinterpret_cast<decltype(&gorqShowTreeNodeBrowser)>(
-        reinterpret_cast<void*>(GetProcAddress(module, "gorqShowTreeNodeBrowser")));
-    ASSERT_TRUE(show);
+    const auto entry = [module]<class Function>(Function*, const char* name) {
+        return reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+    };
+    auto* show = entry(&gorqShowTreeNodeBrowser, "gorqShowTreeNodeBrowser");
+    auto* start = entry(&gorqInit, "gorqInit");
+    auto* stop = entry(&gorqCleanup, "gorqCleanup");
+    ASSERT_TRUE(show && start && stop);
+    start();
     ASSERT_TRUE(DriveDialog(
         [&] { show(browsed, &title, &configurationFile, &settingsFile, nullptr, &status); }, Cancel));
     EXPECT_EQ(control.alive, 1);
-    FreeLibrary(module);
+    stop();
     EXPECT_EQ(control.alive, 0);
+    FreeLibrary(module);
+    EXPECT_FALSE(GetModuleHandleW(copy.Path()));
 }
 
 TEST_F(WindowCache, TheHostMayDestroyItsWindowDuringAnEvent) {

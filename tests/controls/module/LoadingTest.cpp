@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -38,12 +40,42 @@ bool IsLoaded(const wchar_t* library) {
     return GetModuleHandleW(library) != nullptr;
 }
 
-void LoadAndFree() {
-    for (int round = 0; round < 2; ++round) {
+// The module's entry runs under the loader lock, so OLE starts with the first call into the module and ends
+// with the last one, whichever they are.
+void StartAndEndWithTheCalls() {
+    using Step = std::function<void(HMODULE)>;
+    const auto call = [](const char* name) {
+        return [name](HMODULE module) { Require(FindExport<HRESULT()>(module, name)() == S_OK, name); };
+    };
+    const Step startCore = [](HMODULE module) { FindExport<long()>(module, "gorqInit")(); };
+    const Step stopCore = [](HMODULE module) { FindExport<long()>(module, "gorqCleanup")(); };
+    const Step getClassObject = [](HMODULE module) {
+        kit::ComPtr<IClassFactory> factory;
+        FindExport<decltype(DllGetClassObject)>(module, "DllGetClassObject")(
+            __uuidof(ORQTreeNodeBrowser), IID_PPV_ARGS(factory.GetAddressOf()));
+        Require(factory.Get() != nullptr, "the class object is there");
+        Require(IsComInitialised(), "the class object is used with OLE");
+    };
+    const struct {
+        std::vector<Step> calls;
+        const char* what;
+    } hosts[] = {
+        {{startCore, startCore, stopCore}, "the exports' start keeps OLE"},
+        {{getClassObject}, "a class object keeps OLE"},
+        {{getClassObject, call("DllCanUnloadNow"), startCore}, "a new call starts again"},
+    };
+    const std::vector<Step> ends[] = {{stopCore}, {call("DllCanUnloadNow")}, {stopCore}};
+    for (size_t i = 0; i < std::size(hosts); ++i) {
         HMODULE module = LoadLibraryW(L"gorq.dll");
-        Require(IsComInitialised(), "loading initialises OLE");
+        Require(!IsComInitialised(), "loading alone initialises nothing");
+        for (const Step& step : hosts[i].calls) step(module);
+        Require(IsComInitialised(), hosts[i].what);
+        for (const Step& step : ends[i]) step(module);
+        Require(!IsComInitialised(), "the last call ends OLE");
+        call("DllRegisterServer")(module);
+        Require(!IsComInitialised(), "registration is a first and last call");
         FreeLibrary(module);
-        Require(!IsLoaded(L"gorq.dll") && !IsComInitialised(), "freeing undoes it");
+        Require(!IsLoaded(L"gorq.dll"), "the module goes");
     }
 }
 
@@ -133,7 +165,7 @@ void EndWithLiveObjects() {
 }
 
 TEST(LoadingDeathTest, NeitherHangsNorCrashesNorUpsetsTheHost) {
-    for (void (*scenario)() : {LoadAndFree, LoadAndFreeInTheMultithreadedApartment, FreeOnAnotherThread,
+    for (void (*scenario)() : {StartAndEndWithTheCalls, LoadAndFreeInTheMultithreadedApartment, FreeOnAnotherThread,
                                UnloadWhenUnused, CountStarts, HostOnAThreadThatDidNotLoadIt,
                                CallFromTheMultithreadedApartment, EndWithLiveObjects}) {
         EXPECT_EXIT((OnNewThread(scenario), ExitProcess(kPassed)), testing::ExitedWithCode(kPassed), "");

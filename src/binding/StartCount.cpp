@@ -1,8 +1,9 @@
-#include "binding/Startup.h"
+#include "binding/StartCount.h"
 
 #include "binding/LazyLibrary.h"
 #include "binding/ProductCore.h"
-#include "binding/StartCount.h"
+#include "kit/ole/ModuleLock.h"
+#include "kit/ole/ModuleUse.h"
 
 namespace {
 
@@ -13,26 +14,31 @@ constinit gorq::CleanupHandler beforeCleanup = nullptr;
 
 }  // namespace
 
-long gorq::OpenStarts() {
-    return startCount;
-}
-
 void gorq::BeforeCleanup(CleanupHandler handler) {
     beforeCleanup = handler;
 }
 
+void gorq::EndUseIfUnused() noexcept {
+    if (startCount == 0 && !kit::ModuleLock::IsHeld()) kit::ModuleUse::End();
+}
+
 long gorqInit() {
+    kit::ModuleUse::Enter();
     const long result = startCount == 0 ? startCore() : startCount;
     ++startCount;
+    if (gorq::StartOwner::current_) ++gorq::StartOwner::current_->starts_;
     return result;
 }
 
 long gorqCleanup() {
     if (beforeCleanup && startCount > 0) beforeCleanup(startCount - 1);
-    if (startCount == 0) return 0;
-    if (--startCount == 0) {
-        stopCore();
-        gorq::UnloadDelayLoadedDlls();
+    if (startCount > 0) {
+        if (gorq::StartOwner* const owner = gorq::StartOwner::current_; owner && owner->starts_ > 0) --owner->starts_;
+        if (--startCount == 0) {
+            stopCore();
+            gorq::UnloadDelayLoadedDlls();
+        }
     }
+    gorq::EndUseIfUnused();
     return startCount;
 }

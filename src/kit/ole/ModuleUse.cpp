@@ -1,0 +1,44 @@
+#include "kit/ole/ModuleUse.h"
+
+#include <ole2.h>
+
+#include <ranges>
+#include <vector>
+
+#include "kit/ole/ComError.h"
+
+namespace kit {
+namespace {
+
+std::vector<ModuleUse::EndHandler>& EndHandlers() {
+    static std::vector<ModuleUse::EndHandler> handlers;
+    return handlers;
+}
+
+}  // namespace
+
+void ModuleUse::Enter() noexcept {
+    if (open_) return;
+    open_ = true;
+    // It fails on a thread of the multithreaded apartment.
+    if (SUCCEEDED(OleInitialize(nullptr))) oleThread_ = GetCurrentThreadId();
+}
+
+void ModuleUse::End() noexcept {
+    if (!open_ || ending_) return;
+    ending_ = true;
+    for (const EndHandler handler : EndHandlers() | std::views::reverse) {
+        ComBoundary([handler] { handler(); });
+    }
+    open_ = false;
+    ending_ = false;
+    // On any other thread it would undo somebody else's initialisation.
+    if (oleThread_ == GetCurrentThreadId()) OleUninitialize();
+    oleThread_ = 0;
+}
+
+void ModuleUse::AtEnd(EndHandler handler) {
+    EndHandlers().push_back(handler);
+}
+
+}  // namespace kit
