@@ -2,6 +2,7 @@
 
 #include "binding/LazyLibrary.h"
 #include "binding/ProductCore.h"
+#include "binding/Startup.h"
 #include "kit/ole/ModuleLock.h"
 #include "kit/ole/ModuleUse.h"
 
@@ -22,22 +23,28 @@ void gorq::EndUseIfUnused() noexcept {
     if (startCount == 0 && !kit::ModuleLock::IsHeld()) kit::ModuleUse::End();
 }
 
+void gorq::StartOwner::StartForControl() {
+    gorqInit();
+    if (current_) ++current_->starts_;
+}
+
+void gorq::StartOwner::StopForControl() {
+    if (current_ && current_->starts_ > 0) --current_->starts_;
+    gorqCleanup();
+}
+
 long gorqInit() {
     kit::ModuleUse::Enter();
     const long result = startCount == 0 ? startCore() : startCount;
     ++startCount;
-    if (gorq::StartOwner::current_) ++gorq::StartOwner::current_->starts_;
     return result;
 }
 
 long gorqCleanup() {
     if (beforeCleanup && startCount > 0) beforeCleanup(startCount - 1);
-    if (startCount > 0) {
-        if (gorq::StartOwner* const owner = gorq::StartOwner::current_; owner && owner->starts_ > 0) --owner->starts_;
-        if (--startCount == 0) {
-            stopCore();
-            gorq::UnloadDelayLoadedDlls();
-        }
+    if (startCount > 0 && --startCount == 0) {
+        stopCore();
+        gorq::UnloadDelayLoadedDlls();
     }
     gorq::EndUseIfUnused();
     return startCount;

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "binding/Startup.h"
-
 // The count behind gorqInit and gorqCleanup, for whoever keeps objects of the product's libraries for later.
 namespace gorq {
 
@@ -16,8 +14,9 @@ void BeforeCleanup(CleanupHandler handler);
 // Ends the module's use (kit::ModuleUse) when no start is open and nothing holds the module.
 void EndUseIfUnused() noexcept;
 
-// Holds the starts that are opened on its behalf: those opened while it is the current owner, less those it
-// holds that close meanwhile. A browser window owns what its control starts as the window creates it.
+// Holds the starts that controls open on its behalf: those they open while it is the current owner, less
+// those it holds that they close meanwhile. A browser window owns what its control starts as the window
+// creates it, but not what the host starts meanwhile.
 class StartOwner {
 public:
     StartOwner() = default;
@@ -30,6 +29,10 @@ public:
     template <class Work>
     void Own(Work&& work);
 
+    // gorqInit and gorqCleanup as a control calls them, on behalf of the current owner.
+    static void StartForControl();
+    static void StopForControl();
+
 private:
     class Scope {
     public:
@@ -41,9 +44,6 @@ private:
     private:
         StartOwner* previous_;
     };
-
-    friend long ::gorqInit();
-    friend long ::gorqCleanup();
 
     static inline StartOwner* current_ = nullptr;
     long starts_ = 0;

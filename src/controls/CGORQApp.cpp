@@ -1,6 +1,6 @@
 #include "controls/CGORQApp.h"
 
-#include "binding/Startup.h"
+#include "binding/StartCount.h"
 #include "kit/ole/ComError.h"
 #include "kit/ole/ModuleUse.h"
 
@@ -16,11 +16,11 @@ void CGORQApp::AtExit(ExitHandler handler) const {
 }
 
 void CGORQApp::CallControlInit() const {
-    if (kit::ModuleUse::IsOpen()) gorqInit();
+    if (kit::ModuleUse::IsOpen()) StartOwner::StartForControl();
 }
 
 void CGORQApp::CallControlCleanup() const {
-    if (kit::ModuleUse::IsOpen()) kit::ComBoundary([] { gorqCleanup(); });
+    if (kit::ModuleUse::IsOpen()) kit::ComBoundary([] { StartOwner::StopForControl(); });
 }
 
 }  // namespace gorq

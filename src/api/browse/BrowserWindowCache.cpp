@@ -64,7 +64,8 @@ void BrowserWindowCache::DropIf(Predicate shouldGo) {
 
 void BrowserWindowCache::HoldModule(bool hold) {
     if (hold && !module_) {
-        GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCWSTR>(&Instance), &module_);
+        GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCWSTR>(&Instance),
+                           &module_);
     } else if (!hold && module_) {
         FreeLibrary(std::exchange(module_, nullptr));
     }

@@ -14,8 +14,9 @@ class ToBrowseDlgOcxWrapper;
 
 // Keeps the browser windows of closed dialogs, since building one is slow. A dialog shares its window with
 // the cache: whatever happens to the entry meanwhile, the window lives on until the dialog is done with it.
-// It empties itself before the product core stops and at the end of the module's use. While it holds windows it
-// keeps the module loaded, for a host that frees it without a last call. For the user-interface thread only.
+// It empties itself before the product core stops and at the end of the module's use. While it holds windows
+// it keeps the module loaded, for a host that frees it without a last call. For the user-interface thread
+// only.
 class BrowserWindowCache {
 public:
     using Window = std::shared_ptr<ToBrowseDlgOcxWrapper>;
@@ -65,7 +66,7 @@ private:
 
     void HoldModule(bool hold);
 
-    Entries entries_;  // The one parked longest ago comes first.
+    Entries entries_;           // The one parked longest ago comes first.
     HMODULE module_ = nullptr;  // Held while there are entries.
 };
 

@@ -2,7 +2,6 @@
 
 #include <ole2.h>
 
-#include <ranges>
 #include <vector>
 
 #include "kit/ole/ComError.h"
@@ -27,8 +26,10 @@ void ModuleUse::Enter() noexcept {
 void ModuleUse::End() noexcept {
     if (!open_ || ending_) return;
     ending_ = true;
-    for (const EndHandler handler : EndHandlers() | std::views::reverse) {
-        ComBoundary([handler] { handler(); });
+    // By index: a handler may add another.
+    const std::vector<EndHandler>& handlers = EndHandlers();
+    for (size_t i = handlers.size(); i-- > 0;) {
+        ComBoundary([handler = handlers[i]] { handler(); });
     }
     open_ = false;
     ending_ = false;

@@ -1,5 +1,6 @@
 // The tree node browser dialog around a control that shows what it is told and asked.
 #include <filesystem>
+#include <utility>
 
 #include "BrowserHost.h"
 #include "ScriptedBrowser.h"
@@ -367,6 +368,17 @@ TEST_F(WindowCache, IsEmptiedByTheLastCleanup) {
     gorqInit();
 }
 
+// A parked window holds what its control started, not what the host started meanwhile.
+TEST_F(WindowCache, OutlivesTheStartsThatTheHostOpenedWhileItWasCreated) {
+    control.onCreate = [] { gorqInit(); };
+    Browse();
+    gorqCleanup();
+    EXPECT_EQ(control.alive, 1);
+    gorqCleanup();
+    EXPECT_EQ(control.alive, 0);
+    gorqInit();
+}
+
 TEST_F(WindowCache, IsClearedStoreByStore) {
     const TestStore other;
     Browse();
@@ -397,26 +409,66 @@ TEST_F(WindowCache, AWindowInUseIsNeitherSharedNorDestroyed) {
     EXPECT_EQ(ChosenNames(), L"Idle;");
 }
 
+// A copy of gorq.dll under another name, which the process can unload.
+class UnloadableModule {
+public:
+    UnloadableModule() {
+        if (CopyFileW((ProgramFolder() / L"gorq.dll").c_str(), copy_.Path(), TRUE))
+            module_ = LoadLibraryW(copy_.Path());
+    }
+
+    template <class Function>
+    Function* Entry(Function*, const char* name) const {
+        return reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module_, name)));
+    }
+    ~UnloadableModule() { Free(); }
+    UnloadableModule(const UnloadableModule&) = delete;
+    UnloadableModule& operator=(const UnloadableModule&) = delete;
+
+    void Free() {
+        if (module_) FreeLibrary(std::exchange(module_, nullptr));
+    }
+    bool IsLoaded() const { return GetModuleHandleW(copy_.Path()) != nullptr; }
+
+private:
+    TempFile copy_{L"unloadable.dll"};
+    HMODULE module_ = nullptr;
+};
+
+class WindowCacheOfACopy : public WindowCache {
+protected:
+    void BrowseWithTheCopy() {
+        auto* show = copy.Entry(&gorqShowTreeNodeBrowser, "gorqShowTreeNodeBrowser");
+        ASSERT_TRUE(show);
+        ASSERT_TRUE(DriveDialog(
+            [&] { show(browsed, &title, &configurationFile, &settingsFile, nullptr, &status); }, Cancel));
+        EXPECT_EQ(control.alive, 1);
+    }
+
+    UnloadableModule copy;
+};
+
 // The module's entry may not close windows, so the last gorqCleanup does.
-TEST_F(WindowCache, IsEmptiedByTheModulesLastCall) {
-    const TempFile copy(L"unloadable.dll");
-    ASSERT_TRUE(CopyFileW((ProgramFolder() / L"gorq.dll").c_str(), copy.Path(), TRUE));
-    const HMODULE module = LoadLibraryW(copy.Path());
-    const auto entry = [module]<class Function>(Function*, const char* name) {
-        return reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-    };
-    auto* show = entry(&gorqShowTreeNodeBrowser, "gorqShowTreeNodeBrowser");
-    auto* start = entry(&gorqInit, "gorqInit");
-    auto* stop = entry(&gorqCleanup, "gorqCleanup");
-    ASSERT_TRUE(show && start && stop);
-    start();
-    ASSERT_TRUE(DriveDialog(
-        [&] { show(browsed, &title, &configurationFile, &settingsFile, nullptr, &status); }, Cancel));
-    EXPECT_EQ(control.alive, 1);
-    stop();
+TEST_F(WindowCacheOfACopy, IsEmptiedByTheModulesLastCall) {
+    copy.Entry(&gorqInit, "gorqInit")();
+    BrowseWithTheCopy();
+    copy.Entry(&gorqCleanup, "gorqCleanup")();
     EXPECT_EQ(control.alive, 0);
-    FreeLibrary(module);
-    EXPECT_FALSE(GetModuleHandleW(copy.Path()));
+    copy.Free();
+    EXPECT_FALSE(copy.IsLoaded());
+}
+
+using WindowCacheOfACopyDeathTest = WindowCacheOfACopy;
+constexpr UINT kPassed = 42;
+
+// A host that frees the module without a last call must not be left with windows whose code is gone.
+TEST_F(WindowCacheOfACopyDeathTest, KeepsTheModuleLoadedWhileItHoldsWindows) {
+    const auto browseAndFree = [&] {
+        BrowseWithTheCopy();
+        copy.Free();
+        ExitProcess(copy.IsLoaded() && control.alive == 1 ? kPassed : 1);
+    };
+    EXPECT_EXIT(browseAndFree(), testing::ExitedWithCode(kPassed), "");
 }
 
 TEST_F(WindowCache, TheHostMayDestroyItsWindowDuringAnEvent) {

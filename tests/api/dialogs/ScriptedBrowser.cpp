@@ -18,6 +18,7 @@ public:
         if (!current_->creatable) throw kit::ComError(E_FAIL);
         ++current_->created;
         ++current_->alive;
+        if (current_->onCreate) current_->onCreate();
     }
     ~Control() override { --current_->alive; }
 

@@ -32,6 +32,7 @@ public:
     std::map<DISPID, kit::Variant> answers;  // Of the other getters.
     std::set<DISPID> refused;
     bool creatable = true;
+    std::function<void()> onCreate;
     std::function<void(DISPID)> onCall;
 
     std::wstring calls;  // Those that set something: "8(file,-1) 36(caption) ".

@@ -165,9 +165,10 @@ void EndWithLiveObjects() {
 }
 
 TEST(LoadingDeathTest, NeitherHangsNorCrashesNorUpsetsTheHost) {
-    for (void (*scenario)() : {StartAndEndWithTheCalls, LoadAndFreeInTheMultithreadedApartment, FreeOnAnotherThread,
-                               UnloadWhenUnused, CountStarts, HostOnAThreadThatDidNotLoadIt,
-                               CallFromTheMultithreadedApartment, EndWithLiveObjects}) {
+    for (void (*scenario)() :
+         {StartAndEndWithTheCalls, LoadAndFreeInTheMultithreadedApartment, FreeOnAnotherThread,
+          UnloadWhenUnused, CountStarts, HostOnAThreadThatDidNotLoadIt, CallFromTheMultithreadedApartment,
+          EndWithLiveObjects}) {
         EXPECT_EXIT((OnNewThread(scenario), ExitProcess(kPassed)), testing::ExitedWithCode(kPassed), "");
     }
 }
