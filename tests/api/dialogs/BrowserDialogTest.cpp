@@ -358,25 +358,20 @@ TEST_F(WindowCache, NamesThatDifferOnlyInTheirBlanksOrCaseShareNoWindow) {
     EXPECT_EQ(control.alive, 3);
 }
 
+// A start that the host opens while the window is created is the host's, not the window's.
 TEST_F(WindowCache, IsEmptiedByTheLastCleanup) {
-    Browse();
-    gorqInit();
-    gorqCleanup();
-    EXPECT_EQ(control.alive, 1);
-    gorqCleanup();
-    EXPECT_EQ(control.alive, 0);
-    gorqInit();
-}
-
-// A parked window holds what its control started, not what the host started meanwhile.
-TEST_F(WindowCache, OutlivesTheStartsThatTheHostOpenedWhileItWasCreated) {
-    control.onCreate = [] { gorqInit(); };
-    Browse();
-    gorqCleanup();
-    EXPECT_EQ(control.alive, 1);
-    gorqCleanup();
-    EXPECT_EQ(control.alive, 0);
-    gorqInit();
+    for (const bool duringCreation : {false, true}) {
+        control.onCreate = [&] {
+            if (duringCreation) gorqInit();
+        };
+        Browse();
+        if (!duringCreation) gorqInit();
+        gorqCleanup();
+        EXPECT_EQ(control.alive, 1) << duringCreation;
+        gorqCleanup();
+        EXPECT_EQ(control.alive, 0) << duringCreation;
+        gorqInit();
+    }
 }
 
 TEST_F(WindowCache, IsClearedStoreByStore) {
