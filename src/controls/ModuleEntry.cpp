@@ -32,12 +32,8 @@ kit::ComServer Server() {
 
 extern "C" {
 
-// Under the loader lock: OLE, windows and the product core start and end with the calls below.
-BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, void* /*processEnding*/) {
-    if (reason == DLL_PROCESS_ATTACH) DisableThreadLibraryCalls(module);
-    return TRUE;
-}
-
+// The module has no entry of its own: under the loader lock nothing may start or end, so OLE, windows and the
+// product core start and end with these calls (kit::ModuleUse).
 GORQ_API HRESULT WINAPI DllGetClassObject(REFCLSID id, REFIID iid, void** object) {
     kit::ModuleUse::Enter();
     return kit::ComBoundary([&] { return gorq::Server().GetClassObject(id, iid, object); });

@@ -33,7 +33,7 @@ private:
     void OnBrowserHelp(const VARIANT& context) const;
     void OnFilterFile(bool open) const;
 
-    StartOwner coreStarts_;  // Declared first, so that it owns the control's last start too.
+    StartOwner coreStarts_;
     CQuorbel control_;
     HelpCallback help_;
 };
