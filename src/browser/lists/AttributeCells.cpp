@@ -4,9 +4,11 @@
 #include "data/text/AttribPath.h"
 
 namespace gorq {
+namespace {
 
-std::vector<std::wstring> AttributeCells(const CDataBaseIF& dataBase, std::wstring_view path,
-                                         std::vector<Quellbase::ToInstDa*> instances) {
+// Moves each instance along the references of the path and gives the attribute that ends it.
+hv::vek::String FollowPath(const CDataBaseIF& dataBase, std::wstring_view path,
+                           std::vector<Quellbase::ToInstDa*>& instances) {
     // The host may have refreshed the store without telling the browser.
     for (auto& instance : instances) {
         if (!dataBase.InstanceExists(instance)) instance = nullptr;
@@ -15,10 +17,33 @@ std::vector<std::wstring> AttributeCells(const CDataBaseIF& dataBase, std::wstri
     for (; step.HasRest(); step = AttribPath(step.GetRest())) {
         for (auto& instance : instances) instance = dataBase.GetReferencedInstance(instance, step.GetHead());
     }
+    return step.GetRest();
+}
 
+}  // namespace
+
+std::vector<std::wstring> AttributeCells(const CDataBaseIF& dataBase, std::wstring_view path,
+                                         std::vector<Quellbase::ToInstDa*> instances) {
+    const hv::vek::String attribute = FollowPath(dataBase, path, instances);
     std::vector<std::wstring> cells(instances.size());
-    if (const auto texts = dataBase.FormatAttributeOfInstances(step.GetRest(), instances)) {
+    if (const auto texts = dataBase.FormatAttributeOfInstances(attribute, instances)) {
         for (size_t i = 0; i < cells.size(); ++i) cells[i] = (*texts)[i].View();
+    }
+    return cells;
+}
+
+std::vector<SortCell> AttributeSortCells(const CDataBaseIF& dataBase, std::wstring_view path,
+                                         std::vector<Quellbase::ToInstDa*> instances, ValueType shownAs) {
+    const hv::vek::String attribute = FollowPath(dataBase, path, instances);
+    std::vector<SortCell> cells(instances.size());
+    if (const auto values = dataBase.SortValuesOfInstances(attribute, instances, shownAs)) {
+        for (size_t i = 0; i < cells.size(); ++i) {
+            if (const auto* text = std::get_if<hv::vek::String>(&(*values)[i])) {
+                cells[i] = std::wstring(text->View());
+            } else {
+                cells[i] = std::get<std::int64_t>((*values)[i]);
+            }
+        }
     }
     return cells;
 }

@@ -48,18 +48,34 @@ void CQuorbelList::RemoveItems(std::span<const NodeId> nodes) {
 }
 
 std::vector<std::wstring> CQuorbelList::CellTexts(int column, std::span<const RowKey> rows) const {
+    if (column == 0) return Labels(rows);
+    return AttributeCells(Model().GetDataBase(), ColumnAt(column).path, InstancesOf(rows));
+}
+
+std::vector<SortCell> CQuorbelList::SortCells(int column, std::span<const RowKey> rows) const {
+    if (column == 0) return ToListCtrl::SortCells(column, rows);
+    const ListColumn& shown = ColumnAt(column);
+    return AttributeSortCells(Model().GetDataBase(), shown.path, InstancesOf(rows), shown.type);
+}
+
+std::vector<std::wstring> CQuorbelList::Labels(std::span<const RowKey> rows) const {
     std::vector<std::wstring> labels;
-    std::vector<Quellbase::ToInstDa*> instances;
+    labels.reserve(rows.size());
     for (const RowKey row : rows) {
         const BrowserNode* node = Model().FindNode(NodeId{row});
-        if (column == 0) {
-            labels.push_back(node ? node->name : std::wstring());
-        } else {
-            instances.push_back(node ? node->instance : nullptr);
-        }
+        labels.push_back(node ? node->name : std::wstring());
     }
-    if (column == 0) return labels;
-    return AttributeCells(Model().GetDataBase(), ColumnAt(column).path, std::move(instances));
+    return labels;
+}
+
+std::vector<Quellbase::ToInstDa*> CQuorbelList::InstancesOf(std::span<const RowKey> rows) const {
+    std::vector<Quellbase::ToInstDa*> instances;
+    instances.reserve(rows.size());
+    for (const RowKey row : rows) {
+        const BrowserNode* node = Model().FindNode(NodeId{row});
+        instances.push_back(node ? node->instance : nullptr);
+    }
+    return instances;
 }
 
 int CQuorbelList::StateImageOf(RowKey row) const {

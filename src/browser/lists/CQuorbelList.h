@@ -44,6 +44,7 @@ protected:
     virtual std::wstring GetCaption() const = 0;
 
     std::vector<std::wstring> CellTexts(int column, std::span<const RowKey> rows) const override;
+    std::vector<SortCell> SortCells(int column, std::span<const RowKey> rows) const override;
     int StateImageOf(RowKey row) const override;
     void OnRowFocused(RowKey row, int keyState) override;
     void OnContextMenu(std::optional<RowKey> row, POINT position) override;
@@ -53,6 +54,9 @@ protected:
 
 private:
     NodeId NodeAt(int row) const;
+    std::vector<std::wstring> Labels(std::span<const RowKey> rows) const;
+    // Null for a row whose node has gone.
+    std::vector<Quellbase::ToInstDa*> InstancesOf(std::span<const RowKey> rows) const;
     void ApplyPendingWidths();
     bool OnButtonDown(POINT point);
     void OnKeyDown(WPARAM key);

@@ -66,7 +66,10 @@ void FoldCase(std::wstring& text) {
 }
 
 // The key may refer to the text, which is changed for it.
-SortKey MakeKey(std::wstring& text, ValueType type) {
+SortKey MakeKey(SortCell& cell, ValueType type) {
+    if (const auto* value = std::get_if<std::int64_t>(&cell))
+        return {.number = static_cast<long double>(*value)};
+    std::wstring& text = std::get<std::wstring>(cell);
     Trim(text);
     if (text.empty()) return {.presence = Presence::Empty};
     if (text == kNoValue) return {.presence = Presence::NoValue};
@@ -79,15 +82,14 @@ SortKey MakeKey(std::wstring& text, ValueType type) {
 }
 
 // Orders the rows of a tie by their texts and adds the ties that remain.
-void Break(Tie tie, std::span<std::wstring> texts, ValueType type, bool descending,
-           std::vector<Tie>& remaining) {
+void Break(Tie tie, std::span<SortCell> cells, ValueType type, bool descending, std::vector<Tie>& remaining) {
     struct Entry {
         SortKey key;
         RowKey row;
     };
     std::vector<Entry> entries;
     entries.reserve(tie.size());
-    for (size_t i = 0; i < tie.size(); ++i) entries.push_back({MakeKey(texts[i], type), tie[i]});
+    for (size_t i = 0; i < tie.size(); ++i) entries.push_back({MakeKey(cells[i], type), tie[i]});
     std::stable_sort(entries.begin(), entries.end(), [descending](const Entry& a, const Entry& b) {
         return descending ? b.key < a.key : a.key < b.key;
     });
@@ -110,10 +112,10 @@ void SortRows(std::span<RowKey> rows, const ColumnSet& columns, int column, bool
 
         std::vector<RowKey> tied;
         for (const Tie tie : ties) tied.insert(tied.end(), tie.begin(), tie.end());
-        std::vector<std::wstring> texts = cells(*next, tied);
+        std::vector<SortCell> read = cells(*next, tied);
 
         std::vector<Tie> remaining;
-        std::span<std::wstring> unused = texts;
+        std::span<SortCell> unused = read;
         for (const Tie tie : ties) {
             Break(tie, unused.first(tie.size()), type, descending, remaining);
             unused = unused.subspan(tie.size());

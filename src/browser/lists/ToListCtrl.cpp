@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "browser/lists/RowSort.h"
 #include "kit/ui/Geometry.h"
 #include "kit/ui/KeyState.h"
 #include "kit/ui/RedrawLock.h"
@@ -130,10 +129,15 @@ void ToListCtrl::SortItems(int column, bool descending) {
     const kit::WaitCursor wait;
     std::vector<RowKey> keys = rows_.Keys();
     SortRows(keys, Columns(), column, descending,
-             [this](int source, std::span<const RowKey> rows) { return CellTexts(source, rows); });
+             [this](int source, std::span<const RowKey> rows) { return SortCells(source, rows); });
     ParkSelection();
     rows_.Reorder(keys);
     Repaint();
+}
+
+std::vector<SortCell> ToListCtrl::SortCells(int column, std::span<const RowKey> rows) const {
+    std::vector<std::wstring> texts = CellTexts(column, rows);
+    return {std::make_move_iterator(texts.begin()), std::make_move_iterator(texts.end())};
 }
 
 void ToListCtrl::Repaint() {

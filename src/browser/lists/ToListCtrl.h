@@ -8,6 +8,7 @@
 
 #include "browser/lists/ListColumn.h"
 #include "browser/lists/ListRows.h"
+#include "browser/lists/RowSort.h"
 #include "kit/ui/List.h"
 
 namespace gorq {
@@ -39,6 +40,8 @@ protected:
 
     // One text for each row.
     virtual std::vector<std::wstring> CellTexts(int column, std::span<const RowKey> rows) const = 0;
+    // What a sort compares: the texts, unless a list can read the values that they show.
+    virtual std::vector<SortCell> SortCells(int column, std::span<const RowKey> rows) const;
     virtual int StateImageOf(RowKey /*row*/) const { return 0; }
     // The user has made another row the selected and focused one.
     virtual void OnRowFocused(RowKey /*row*/, int /*keyState*/) {}

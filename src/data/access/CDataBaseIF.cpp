@@ -340,9 +340,11 @@ String CDataBaseIF::FormatAttributeValue(Instance* instance, const String& attri
     return found ? FormatValues(*instance, *found, structure_->GetNoValueText()) : String();
 }
 
-std::optional<std::vector<String>> CDataBaseIF::FormatAttributeOfInstances(
-    const String& attribute, std::span<Instance* const> instances) const {
-    std::vector<String> texts(instances.size());
+template <class Cell, class Read>
+std::optional<std::vector<Cell>> CDataBaseIF::ReadAttributeOfInstances(const String& attribute,
+                                                                       std::span<Instance* const> instances,
+                                                                       Read read) const {
+    std::vector<Cell> cells(instances.size());
     const Entity* previous = nullptr;
     const ToAttributeDa* found = nullptr;
     for (std::size_t i = 0; i < instances.size(); ++i) {
@@ -351,9 +353,24 @@ std::optional<std::vector<String>> CDataBaseIF::FormatAttributeOfInstances(
         if (!entity) return std::nullopt;
         if (entity != previous) found = FindAttribute(entity, attribute);
         previous = entity;
-        if (found) texts[i] = FormatValues(*instances[i], *found, entity->GetStructure().GetNoValueText());
+        if (found) cells[i] = read(*instances[i], *found, entity->GetStructure().GetNoValueText());
     }
-    return texts;
+    return cells;
+}
+
+std::optional<std::vector<String>> CDataBaseIF::FormatAttributeOfInstances(
+    const String& attribute, std::span<Instance* const> instances) const {
+    return ReadAttributeOfInstances<String>(attribute, instances, FormatValues);
+}
+
+std::optional<std::vector<SortValue>> CDataBaseIF::SortValuesOfInstances(const String& attribute,
+                                                                         std::span<Instance* const> instances,
+                                                                         ValueType shownAs) const {
+    return ReadAttributeOfInstances<SortValue>(
+        attribute, instances,
+        [shownAs](const Instance& instance, const ToAttributeDa& found, const String& noValueText) {
+            return ReadSortValue(instance, found, noValueText, shownAs);
+        });
 }
 
 std::optional<std::vector<String>> CDataBaseIF::GetAttributeTexts(Instance* instance,

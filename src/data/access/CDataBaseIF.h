@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/access/QueryResults.h"
+#include "data/access/ValueText.h"
 
 namespace hv::orq {
 struct IStore;
@@ -120,6 +121,10 @@ public:
     // One text for each instance, and cheaper than asking for each. Nothing when an instance has no entity.
     std::optional<std::vector<String>> FormatAttributeOfInstances(const String& attribute,
                                                                   std::span<Instance* const> instances) const;
+    // The same for a sort that takes the texts for values of type `shownAs`; none for a null instance.
+    std::optional<std::vector<SortValue>> SortValuesOfInstances(const String& attribute,
+                                                                std::span<Instance* const> instances,
+                                                                ValueType shownAs) const;
     // One text for each attribute; the store first prepares the instance if asked to. Nothing when the
     // instance has no entity or no attribute is named.
     std::optional<std::vector<String>> GetAttributeTexts(Instance* instance,
@@ -141,6 +146,11 @@ public:
 private:
     const Quellbase::ToAttributeDa* FindAttribute(Entity* entity, const String& name) const;
     std::vector<InstanceEntry> MakeEntries(const std::vector<Instance*>& instances) const;
+    // `read` gives the cell of an instance that has the attribute; the others keep an empty one.
+    template <class Cell, class Read>
+    std::optional<std::vector<Cell>> ReadAttributeOfInstances(const String& attribute,
+                                                              std::span<Instance* const> instances,
+                                                              Read read) const;
 
     String name_;
     String filterFile_;

@@ -32,6 +32,14 @@ const Field* FieldOf(const std::wstring& run) {
     return nullptr;
 }
 
+// What a text sets no field of.
+std::tm FirstSecondOfYearZero() {
+    std::tm time = {};
+    time.tm_mday = 1;
+    time.tm_year = -kBaseYear;
+    return time;
+}
+
 bool IsTimeOfDay(const std::tm& time) {
     return time.tm_year == -kBaseYear && time.tm_mon == 0 && (time.tm_mday == 0 || time.tm_mday == 1);
 }
@@ -90,6 +98,7 @@ void CDateTimeFormatter::SetPattern(std::wstring_view pattern) {
         if (runs_.empty() || runs_.back().front() != character) runs_.emplace_back();
         runs_.back() += character;
     }
+    readsBack_ = ReadsBack();
 }
 
 std::wstring CDateTimeFormatter::Format(const std::tm& time) const {
@@ -112,10 +121,51 @@ std::wstring CDateTimeFormatter::Format(const std::tm& time) const {
     return text;
 }
 
+bool CDateTimeFormatter::ReadsBack() const {
+    // Then where each number lands depends on the separators that the text shows alone, which are the same
+    // for every time with a date and for every time of day: one probe of each tells.
+    if (runs_.empty() || !FieldOf(runs_.back())) return false;
+    for (std::size_t i = 0; i < runs_.size(); ++i) {
+        const bool isField = FieldOf(runs_[i]) != nullptr;
+        if (isField != (i % 2 == 0)) return false;
+        if (!isField && (runs_[i].size() != 1 || IsDigit(runs_[i].front()))) return false;
+    }
+    const auto readsBack = [this](const std::tm& probe) {
+        const std::tm read = ParseDateTimeByPattern(Format(probe));
+        const std::tm shown = Shown(probe);
+        return std::all_of(std::begin(kFields), std::end(kFields),
+                           [&](const Field& field) { return read.*field.member == shown.*field.member; });
+    };
+    constexpr std::tm kWithDate = {
+        .tm_sec = 1, .tm_min = 2, .tm_hour = 3, .tm_mday = 4, .tm_mon = 5, .tm_year = 6};
+    std::tm timeOfDay = FirstSecondOfYearZero();
+    timeOfDay.tm_sec = 1;
+    timeOfDay.tm_min = 2;
+    timeOfDay.tm_hour = 3;
+    return readsBack(kWithDate) && readsBack(timeOfDay);
+}
+
+std::tm CDateTimeFormatter::Shown(const std::tm& time) const {
+    const bool withDate = !IsTimeOfDay(time);
+    std::tm shown = FirstSecondOfYearZero();
+    for (const std::wstring& run : runs_) {
+        const Field* field = FieldOf(run);
+        if (field && (withDate || !field->ofDate)) shown.*field->member = time.*field->member;
+    }
+    return shown;
+}
+
+std::optional<std::tm> CDateTimeFormatter::ReadBack(const std::tm& time) const {
+    if (!readsBack_) return std::nullopt;
+    // A minus sign would part a number from its field.
+    const bool negative = std::any_of(std::begin(kFields), std::end(kFields), [&](const Field& field) {
+        return time.*field.member + field.offset < 0;
+    });
+    return negative ? std::nullopt : std::optional(Shown(time));
+}
+
 std::tm CDateTimeFormatter::ParseDateTimeByPattern(std::wstring_view text) const {
-    std::tm time = {};
-    time.tm_mday = 1;
-    time.tm_year = -kBaseYear;
+    std::tm time = FirstSecondOfYearZero();
     const std::vector<std::wstring_view> tokens = AlignTokens(text, runs_);
     for (std::size_t i = 0; i < std::min(tokens.size(), runs_.size()); ++i) {
         const Field* field = FieldOf(runs_[i]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,8 +25,19 @@ public:
     // Reads what Format wrote. Fields that the text lacks are those of 1 January of year 0, 00:00:00.
     std::tm ParseDateTimeByPattern(std::wstring_view text) const;
 
+    // What ParseDateTimeByPattern gives for the text that Format writes, without writing it. Nothing where
+    // that text might not read back field by field: a pattern whose fields are not parted by separators of
+    // one character each, or a negative field.
+    std::optional<std::tm> ReadBack(const std::tm& time) const;
+
 private:
+    // Whether each field of a written text reads back into its own field.
+    bool ReadsBack() const;
+    // The fields that Format shows, and those of the first second of year 0 for the others.
+    std::tm Shown(const std::tm& time) const;
+
     std::vector<std::wstring> runs_;
+    bool readsBack_ = false;
 };
 
 }  // namespace gorq

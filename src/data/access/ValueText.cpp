@@ -72,7 +72,29 @@ String JoinValues(const ToInstDa& instance, const Quellbase::ToAttributeDa& attr
     return Join({texts.data(), count});
 }
 
+// A gap reads as 0 or as the minimum time, and only its text tells it from a value.
+std::optional<std::int64_t> ReadSingleValue(const ToInstDa& instance, const String& name, ValueType type) {
+    if (IsInteger(type)) {
+        const auto value = instance.GetValue<std::int64_t>(name);
+        return value != 0 ? value : std::nullopt;
+    }
+    const auto time = instance.GetValue<Quellbase::ToTimeDa>(name);
+    if (!time || *time == Quellbase::ToTimeDa{}) return std::nullopt;
+    const auto shown = CDateTimeFormatter::ForDisplay().ReadBack(time->ToTm());
+    return shown ? std::optional(hv::vek::Timestamp(*shown).GetSeconds()) : std::nullopt;
+}
+
 }  // namespace
+
+SortValue ReadSortValue(const ToInstDa& instance, const Quellbase::ToAttributeDa& attribute,
+                        const String& noValueText, ValueType shownAs) {
+    const ValueType type = ValueTypeFromDa(static_cast<int>(attribute.type));
+    const bool alike = IsInteger(type) ? IsInteger(shownAs) : type == ValueType::Time && shownAs == type;
+    if (alike && attribute.rank == 0 && instance.CountValues(attribute.name) == 1) {
+        if (const auto value = ReadSingleValue(instance, attribute.name, type)) return *value;
+    }
+    return FormatValues(instance, attribute, noValueText);
+}
 
 String FormatValues(const ToInstDa& instance, const Quellbase::ToAttributeDa& attribute,
                     const String& noValueText) {

@@ -8,22 +8,22 @@ namespace gorq {
 namespace {
 
 using Keys = std::vector<RowKey>;
-using Texts = std::vector<std::wstring>;
+using Cells = std::vector<SortCell>;
 
 // A row's key is its index in the columns of cells.
 struct Table {
     ColumnSet columns;
-    std::vector<Texts> cells;
+    std::vector<Cells> cells;
     size_t cellsRead = 0;
 
     Keys Sorted(int column, bool descending = false) {
         Keys rows(cells.front().size());
         std::iota(rows.begin(), rows.end(), 0);
         SortRows(rows, columns, column, descending, [this](int source, std::span<const RowKey> keys) {
-            Texts texts;
-            for (const RowKey key : keys) texts.push_back(cells[source][key]);
+            Cells read;
+            for (const RowKey key : keys) read.push_back(cells[source][key]);
             cellsRead += keys.size();
-            return texts;
+            return read;
         });
         return rows;
     }
@@ -33,7 +33,7 @@ TEST(RowSort, OrdersByWhatTheTextsMean) {
     const struct {
         const char* what;
         ValueType type;
-        Texts texts;
+        Cells cells;
         Keys ascending;
     } cases[] = {
         {"empty, no value, values", ValueType::Int32, {L"-4", L"NOVALUE", L"  ", L"novalue"}, {2, 1, 0, 3}},
@@ -47,9 +47,13 @@ TEST(RowSort, OrdersByWhatTheTextsMean) {
          {L"01/01/2004 00:00:00", L"12/31/2003 23:59:58", L"12/31/2003", L"23:00:00", L"02/01/1850 00:00:00"},
          {3, 4, 2, 1, 0}},
         {"blobs have no order", ValueType::Blob, {L"b", L"", L"a"}, {0, 1, 2}},
+        {"values sort as the texts that show them",
+         ValueType::Int32,
+         {std::int64_t{10}, L"9", std::int64_t{9}, L"NOVALUE", L"", std::int64_t{-3}},
+         {4, 3, 5, 1, 2, 0}},
     };
     for (const auto& test : cases) {
-        Table table = {{{.type = test.type}}, {test.texts}};
+        Table table = {{{.type = test.type}}, {test.cells}};
         EXPECT_EQ(table.Sorted(0), test.ascending) << test.what;
     }
 }

@@ -237,6 +237,52 @@ TEST_F(ValuesTest, DisplayTexts) {
     }
 }
 
+// Values come only where they show just as their texts do: missing values, zeros that might be gaps,
+// sequences and values taken for another type come as texts.
+class SortValuesTest : public CDataBaseIFTest {
+protected:
+    SortValuesTest()
+        : CDataBaseIFTest(R"({"schema": "Store", "type": "ATF", "entities": [
+        {"name": "Run", "attributes": [{"name": "id", "type": "i64"}, {"name": "speed", "type": "i32"},
+          {"name": "started", "type": "time"}, {"name": "laps", "type": "i16", "rank": 1}]}],
+      "instances": {"Run": [
+        {"id": 1, "speed": 9, "started": "2003-12-31T23:59:58.7", "laps": [5]},
+        {"id": 2, "speed": 10, "started": "2003-12-31T23:59:58.2"},
+        {"id": 3, "speed": 0, "started": "0000-01-01T10:05:09"},
+        {"id": 4, "speed": null, "started": null},
+        {"id": 5}]}})") {}
+
+    // A value as "=" and its number.
+    Texts Read(const wchar_t* attribute, ValueType shownAs) const {
+        std::vector<Quellbase::ToInstDa*> runs;
+        for (const int id : {1, 2, 3, 4, 5}) runs.push_back(Instance(L"Run", id));
+        const std::vector<SortValue> values =
+            dataBase_.SortValuesOfInstances(attribute, runs, shownAs).value();
+        Texts read;
+        for (const SortValue& value : values) {
+            const auto* text = std::get_if<String>(&value);
+            read.push_back(text ? std::wstring(text->View())
+                                : L"=" + std::to_wstring(std::get<std::int64_t>(value)));
+        }
+        return read;
+    }
+};
+
+TEST_F(SortValuesTest, ValuesComeWhereTheyShowAsTheirTexts) {
+    EXPECT_EQ(Read(L"speed", ValueType::Int32), (Texts{L"=9", L"=10", L"0", L"", L""}));
+    EXPECT_EQ(Read(L"speed", ValueType::Real64), (Texts{L"9", L"10", L"0", L"", L""}));
+    EXPECT_EQ(Read(L"laps", ValueType::Int16), (Texts{L"(5)", L"", L"", L"", L""}));
+    EXPECT_EQ(Read(L"started", ValueType::String)[0], L"12/31/2003 23:59:58");
+
+    // Times show whole seconds.
+    const auto seconds = [](hv::vek::DateTime fields) {
+        return L"=" + std::to_wstring(hv::vek::Timestamp::FromDateTime(fields).GetSeconds());
+    };
+    EXPECT_EQ(Read(L"started", ValueType::Time),
+              (Texts{seconds({2003, 12, 31, 23, 59, 58}), seconds({2003, 12, 31, 23, 59, 58}),
+                     seconds({0, 1, 1, 10, 5, 9}), L"", L""}));
+}
+
 TEST_F(ValuesTest, SubEntitiesAreListedDepthFirst) {
     EXPECT_THAT(dataBase_.ListSubEntities(Entity(L"Item")),
                 testing::ElementsAre(Entity(L"A"), Entity(L"A1"), Entity(L"B")));

@@ -39,5 +39,30 @@ TEST(CDateTimeFormatterTest, OtherTextsKeepTheStartingFields) {
     }
 }
 
+TEST(CDateTimeFormatterTest, ReadingBackATimeGivesWhatItsTextReadsAs) {
+    const DateTime times[] = {
+        {2003, 12, 31, 23, 59, 58, 999}, {0, 1, 1, 10, 5, 9}, {0, 1, 2}, {999, 1, 2}, {12345, 1, 1}, {1904},
+    };
+    for (const wchar_t* pattern : {L"mm/dd/yyyy hh:nn:ss", L"hh:nn d.m.yyyy", L"yy"}) {
+        const CDateTimeFormatter formatter(pattern);
+        for (const DateTime& fields : times) {
+            const std::tm time = Timestamp::FromDateTime(fields).ToTm();
+            const auto read = formatter.ReadBack(time);
+            ASSERT_TRUE(read) << pattern;
+            EXPECT_EQ(Timestamp(*read), Timestamp(formatter.ParseDateTimeByPattern(formatter.Format(time))))
+                << pattern << " " << fields.year;
+        }
+    }
+    // Such texts are left to be read.
+    const std::tm time = Timestamp::FromDateTime({2003, 12, 4, 7, 5}).ToTm();
+    for (const wchar_t* pattern :
+         {L"[hh--d.m nn]", L"hh:nn:", L"hhnn", L"mm:dd hh:nn", L"ss:hh:mm:nn", L"hh5nn", L""}) {
+        EXPECT_FALSE(CDateTimeFormatter(pattern).ReadBack(time)) << pattern;
+    }
+    std::tm negative = time;
+    negative.tm_hour = -1;
+    EXPECT_FALSE(CDateTimeFormatter::ForDisplay().ReadBack(negative));
+}
+
 }  // namespace
 }  // namespace gorq
