@@ -6,7 +6,7 @@
 #include "binding/Exception.h"
 #include "browser/lists/IInfoWndContainer.h"
 #include "browser/lists/ResourceIds.h"
-#include "browser/menu/CMenuPointsCore.h"
+#include "browser/menu/ContextMenu.h"
 #include "kit/ui/ImageList.h"
 #include "kit/ui/Module.h"
 #include "kit/ui/WaitCursor.h"
@@ -104,10 +104,9 @@ LRESULT CPropertyList::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 void CPropertyList::OnContextMenu(std::optional<RowKey> row, POINT position) {
     const std::wstring attribute = row && Rows().Contains(*row) ? properties_[*row].name : std::wstring();
-    CMenuPointsCore points;
-    if (!container_.OnContextMenu(points, attribute)) return;
-    if (const auto chosen = points.Track(Handle(), position))
-        container_.OnMenuPointSelected(*chosen, attribute);
+    ShowContextMenu(*this, position,
+                    {.prepare = [&](CMenuPointsCore& points) { return container_.OnContextMenu(points, attribute); },
+                     .run = [&](CMenuPointCore& chosen) { container_.OnMenuPointSelected(chosen, attribute); }});
 }
 
 }  // namespace gorq

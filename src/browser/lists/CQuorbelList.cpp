@@ -7,6 +7,7 @@
 #include "browser/lists/CListController.h"
 #include "browser/lists/ResourceIds.h"
 #include "browser/menu/CMenuPointsCore.h"
+#include "browser/menu/ContextMenu.h"
 #include "browser/model/BrowserModel.h"
 #include "data/access/CDataBaseIF.h"
 #include "data/config/ITNBConfig.h"
@@ -172,19 +173,23 @@ void CQuorbelList::OnRowFocused(RowKey row, int keyState) {
 
 void CQuorbelList::OnContextMenu(std::optional<RowKey> row, POINT position) {
     const NodeId node = row ? NodeId{*row} : NodeId::None;
-    CMenuPointsCore points;
-    if (Model().GetConfig().GetSelectType() != kNoEntityType) {
-        points.AddPoint(kit::LoadText(IDS_ATTRIBUTES), ID_LIST_ATTRIBUTES)
-            ->SetEnabled(Model().GetDataBase().GetStructure() != nullptr);
-    }
-    if (!controller_.BuildContextMenu(points, node, listType_)) return;
-    const auto chosen = points.Track(Handle(), position);
-    if (!chosen) return;
-    if (chosen->GetId() == ID_LIST_ATTRIBUTES) {
-        ChooseAttributes();
-    } else {
-        controller_.OnMenuCommand(*chosen, node, listType_);
-    }
+    ShowContextMenu(*this, position,
+                    {.prepare =
+                         [&](CMenuPointsCore& points) {
+                             if (Model().GetConfig().GetSelectType() != kNoEntityType) {
+                                 points.AddPoint(kit::LoadText(IDS_ATTRIBUTES), ID_LIST_ATTRIBUTES)
+                                     ->SetEnabled(Model().GetDataBase().GetStructure() != nullptr);
+                             }
+                             return controller_.BuildContextMenu(points, node, listType_);
+                         },
+                     .run =
+                         [&](CMenuPointCore& chosen) {
+                             if (chosen.GetId() == ID_LIST_ATTRIBUTES) {
+                                 ChooseAttributes();
+                             } else {
+                                 controller_.OnMenuCommand(chosen, node, listType_);
+                             }
+                         }});
 }
 
 void CQuorbelList::ChooseAttributes() {

@@ -1,6 +1,7 @@
 #include "browser/tree/TreeMenu.h"
 
 #include "browser/menu/CMenuPointsCore.h"
+#include "browser/menu/ContextMenu.h"
 #include "browser/model/BrowserModel.h"
 #include "browser/tree/CTreeController.h"
 #include "browser/tree/CTreeOptionDialog.h"
@@ -29,15 +30,18 @@ enum Command : int {
 
 void TreeMenu::Run(POINT position) {
     const OwnerGate& owner = controller_.Model().Owner();
-    CMenuPointsCore points;
-    BuildContextMenu(points);
-    if (!owner.NotifyContextMenu(node_, points, tree_.GetComponent()) || !tree_.Handle()) return;
-
-    tree_.SetDropHighlight(ToItem(node_));
-    const std::shared_ptr<CMenuPointCore> chosen = points.Track(tree_.Handle(), position);
-    tree_.SetDropHighlight(kit::kNoItem);
-    if (chosen && !Execute(chosen->GetId()))
-        owner.NotifyMenuPointSelected(node_, *chosen, tree_.GetComponent());
+    ShowContextMenu(tree_, position,
+                    {.prepare =
+                         [&](CMenuPointsCore& points) {
+                             BuildContextMenu(points);
+                             return owner.NotifyContextMenu(node_, points, tree_.GetComponent());
+                         },
+                     .track = [&](bool tracking) { tree_.SetDropHighlight(tracking ? ToItem(node_) : kit::kNoItem); },
+                     .run =
+                         [&](CMenuPointCore& chosen) {
+                             if (!Execute(chosen.GetId()))
+                                 owner.NotifyMenuPointSelected(node_, chosen, tree_.GetComponent());
+                         }});
 }
 
 void TreeMenu::BuildContextMenu(CMenuPointsCore& points) const {

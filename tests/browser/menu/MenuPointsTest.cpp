@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "browser/menu/CMenuPointsCore.h"
+#include "browser/menu/ContextMenu.h"
 #include "kit/ole/Variant.h"
 #include "support/Input.h"
 #include "support/Modal.h"
@@ -43,6 +44,54 @@ TEST_F(MenuPointsTest, OfTwoPointsWithOneIdentifierTheFirstIsChosen) {
 
 TEST_F(MenuPointsTest, AnEmptyCollectionShowsNoMenu) {
     EXPECT_FALSE(ReadMenu([&] { Track(); }));
+}
+
+// One showing of a context menu through the steps that every pane gives; `log` tells their order.
+class ContextMenuTest : public testing::Test {
+protected:
+    void Show() {
+        ShowContextMenu(window_, CenterOf(window_.Handle()),
+                        {.prepare =
+                             [&](CMenuPointsCore& points) {
+                                 log_ += L"prepare ";
+                                 points.AddPoint(L"Own", 1);
+                                 return prepare_(points);
+                             },
+                         .track = [&](bool tracking) { log_ += tracking ? L"open " : L"closed "; },
+                         .run = [&](CMenuPointCore& chosen) { log_ += L"run " + chosen.GetText(); }});
+    }
+
+    TestWindow window_;
+    std::function<bool(CMenuPointsCore&)> prepare_ = [](CMenuPointsCore&) { return true; };
+    std::wstring log_;
+};
+
+TEST_F(ContextMenuTest, ShowsWhatTheOwnerLeftAndRunsTheChoiceAfterTheMenuHasClosed) {
+    prepare_ = [](CMenuPointsCore& points) {
+        points.AddPoint(L"Owner's", 2);
+        return true;
+    };
+    const auto menu = ReadMenu([&] { Show(); });
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->Texts(), (std::vector<std::wstring>{L"Own", L"Owner's"}));
+    EXPECT_EQ(log_, L"prepare open closed ");
+
+    log_.clear();
+    ASSERT_TRUE(ChooseFromMenu([&] { Show(); }, L"Owner's"));
+    EXPECT_EQ(log_, L"prepare open closed run Owner's");
+}
+
+TEST_F(ContextMenuTest, AVetoOrAWindowDestroyedByTheOwnerShowsNothing) {
+    const std::vector<std::function<bool(CMenuPointsCore&)>> owners = {
+        [](CMenuPointsCore&) { return false; },
+        [&](CMenuPointsCore&) { return DestroyWindow(window_.Handle()) != FALSE; },
+    };
+    for (const auto& owner : owners) {
+        prepare_ = owner;
+        log_.clear();
+        EXPECT_FALSE(ReadMenu([&] { Show(); }));
+        EXPECT_EQ(log_, L"prepare ");
+    }
 }
 
 TEST(MenuPoint, KeepsItsOwnCopyOfATagGivenByReference) {
