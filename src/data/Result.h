@@ -1,5 +1,7 @@
 #pragma once
 
+#include "product/core/LoadedConfiguration.h"
+
 namespace gorq {
 
 // What an operation of the browser, its configuration or its data access came to. Hosts see the numbers.
@@ -14,7 +16,7 @@ enum class Result : int {
     NoRoot = 1003,      // Also: the root has no children.
     NoConfigurationFileName = 1010,
     NotReadable = 1011,  // A configuration value, or a store without its store interface.
-    WrongSchema = 1012,
+    WrongSchema = hv::orq::LoadedConfiguration::kWrongSchema,
     ConfigurationValueMissing = 1013,
 
     NoChildren = 1030,
@@ -31,7 +33,7 @@ enum class Result : int {
 
     NoFilterFileName = 1303,
     FilterFileFailed = 1304,
-    ConfigurationNotLoaded = 1501,
+    ConfigurationNotLoaded = hv::orq::LoadedConfiguration::kNotLoadable,
 };
 
 }  // namespace gorq

@@ -138,7 +138,7 @@ kit::ComPtr<IUnknown> CDataBaseIF::GetSourceObject(Instance* instance) const {
     }
 }
 
-LoadedConfiguration CDataBaseIF::LoadConfiguration(const String& fileName) const {
+hv::orq::LoadedConfiguration CDataBaseIF::LoadConfiguration(const String& fileName) const {
     return source_ ? source_->LoadConfiguration(fileName) : LoadBrowserConfiguration(fileName);
 }
 

@@ -13,7 +13,8 @@
 
 namespace hv::orq {
 struct IStore;
-}
+struct LoadedConfiguration;
+}  // namespace hv::orq
 
 namespace Quellbase {
 class ToAsamGen;
@@ -24,7 +25,6 @@ namespace gorq {
 
 class FilterSnapshot;
 class ToSource;
-struct LoadedConfiguration;
 
 // The browser's one way into a store: entities, instances, attributes, display texts and entity filters.
 // The browser window owns it. Names go in and come out in display form, that is as ASAM names while the
@@ -69,7 +69,7 @@ public:
     Microsoft::WRL::ComPtr<IUnknown> GetSourceObject(Instance* instance) const;
 
     // Loads through the open store, or straight from the file without one.
-    LoadedConfiguration LoadConfiguration(const String& fileName) const;
+    hv::orq::LoadedConfiguration LoadConfiguration(const String& fileName) const;
 
     // Entities
 

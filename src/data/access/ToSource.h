@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/access/LoadedConfiguration.h"
 #include "data/access/QueryResults.h"
 #include "kit/ole/ComPtr.h"
 #include "product/core/IStoreEx.h"
+#include "product/core/LoadedConfiguration.h"
 
 namespace gorq {
 
@@ -22,7 +22,7 @@ public:
     virtual bool IsSupported() const = 0;
 
     virtual void PrepareInstance(const Quellbase::ToInstDa& instance) = 0;
-    virtual LoadedConfiguration LoadConfiguration(const hv::vek::String& fileName) = 0;
+    virtual hv::orq::LoadedConfiguration LoadConfiguration(const hv::vek::String& fileName) = 0;
 };
 
 }  // namespace gorq

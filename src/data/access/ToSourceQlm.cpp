@@ -75,11 +75,10 @@ void ToSourceQlm::PrepareInstance(const Quellbase::ToInstDa& instance) {
     if (hv::orq::StoreContext* context = GetStoreContext()) context->PrepareInstance(instance);
 }
 
-LoadedConfiguration ToSourceQlm::LoadConfiguration(const String& fileName) {
+hv::orq::LoadedConfiguration ToSourceQlm::LoadConfiguration(const String& fileName) {
     hv::orq::StoreContext* context = GetStoreContext();
-    if (!context) return {Result::NotReadable, nullptr};
-    hv::orq::LoadedConfiguration loaded = context->LoadConfiguration(fileName);
-    return {static_cast<Result>(loaded.code), std::move(loaded.structure)};
+    if (!context) return {static_cast<int>(Result::NotReadable)};
+    return context->LoadConfiguration(fileName);
 }
 
 }  // namespace gorq

@@ -17,7 +17,7 @@ public:
     SourceFamily GetSourceFamily() const override;
     bool IsSupported() const override;
     void PrepareInstance(const Quellbase::ToInstDa& instance) override;
-    LoadedConfiguration LoadConfiguration(const hv::vek::String& fileName) override;
+    hv::orq::LoadedConfiguration LoadConfiguration(const hv::vek::String& fileName) override;
 
 private:
     hv::orq::StoreContext* GetStoreContext() const;

@@ -5,15 +5,8 @@
 
 namespace gorq {
 
-LoadedConfiguration LoadBrowserConfiguration(const hv::vek::String& fileName) {
-    std::unique_ptr<Quellbase::ToStructureDa> structure = Quellbase::CreateStructure();
-    const std::optional<hv::vek::String> schema = structure->GetSchema(fileName);
-    if (!schema) return {Result::ConfigurationNotLoaded, nullptr};
-    if (*schema != qlm::kConfigurationSchema) return {Result::WrongSchema, nullptr};
-    if (const int code = qlm::CreateConfiguration(*structure)) return {static_cast<Result>(code), nullptr};
-    if (structure->LoadData(fileName) != Quellbase::cErrCodeDa::Ok)
-        return {Result::ConfigurationNotLoaded, nullptr};
-    return {Result::Ok, std::move(structure)};
+hv::orq::LoadedConfiguration LoadBrowserConfiguration(const hv::vek::String& fileName) {
+    return hv::orq::LoadConfigurationFile(Quellbase::CreateStructure(), fileName, qlm::CreateConfiguration);
 }
 
 }  // namespace gorq

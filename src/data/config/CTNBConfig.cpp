@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "data/access/CDataBaseIF.h"
-#include "data/access/LoadedConfiguration.h"
 #include "data/access/ResourceIds.h"
 #include "data/config/AttributeTreeBuilder.h"
 #include "data/config/ConfigValues.h"
@@ -13,6 +12,7 @@
 #include "kit/ui/Module.h"
 #include "product/cache/ToEntityDa.h"
 #include "product/cache/ToInstDa.h"
+#include "product/core/LoadedConfiguration.h"
 
 namespace gorq {
 
@@ -74,8 +74,8 @@ ToEntityDa* CTNBConfig::ConfigurationEntity(const String& name) const {
 
 Result CTNBConfig::Load(const String& fileName) {
     Release();
-    LoadedConfiguration loaded = dataBase_->LoadConfiguration(fileName);
-    if (loaded.result != Result::Ok) return loaded.result;
+    hv::orq::LoadedConfiguration loaded = dataBase_->LoadConfiguration(fileName);
+    if (loaded.code != 0) return static_cast<Result>(loaded.code);
     file_.name = fileName;
     file_.structure = std::move(loaded.structure);
     return Result::Ok;

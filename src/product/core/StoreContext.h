@@ -1,9 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "hv/vek/String.h"
 #include "product/cache/ToStructureDa.h"
+#include "product/core/LoadedConfiguration.h"
 
 namespace hv::orq {
 
@@ -11,15 +10,6 @@ namespace hv::orq {
 struct StoreLocation {
     vek::String full;   // Shown for a store without an alias.
     vek::String brief;  // Shown beside an alias.
-};
-
-struct LoadedConfiguration {
-    static constexpr int kWrongSchema = 1012;
-    static constexpr int kNotLoadable = 1501;
-
-    int code = 0;  // 0, one of the above, or a code of the store-definition library.
-    // Null unless the code is 0. Destroying it gives it back; it may outlive the store.
-    std::unique_ptr<Quellbase::ToStructureDa> structure;
 };
 
 // The inside of a store. Owned by the store object and not reference-counted: hold the store.

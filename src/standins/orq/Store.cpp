@@ -6,7 +6,6 @@
 
 #include "kit/ui/FullPath.h"
 #include "product/cache/ToEntityDa.h"
-#include "product/definitions/StoreDefinitions.h"
 #include "standins/Qlm/Exports.h"
 #include "standins/brelto/Exports.h"
 #include "standins/common/Names.h"
@@ -119,14 +118,8 @@ hv::orq::StoreLocation Store::GetLocation() const {
 }
 
 hv::orq::LoadedConfiguration Store::LoadConfiguration(const String& file) {
-    using hv::orq::LoadedConfiguration;
-    std::unique_ptr<ToStructureDa> structure(breltoCreateStructure());
-    const std::optional<String> schema = structure->GetSchema(file);
-    if (!schema) return {LoadedConfiguration::kNotLoadable};
-    if (Folded(*schema) != Folded(qlm::kConfigurationSchema)) return {LoadedConfiguration::kWrongSchema};
-    if (const int code = qlmCreateConfiguration(*structure); code != 0) return {code};
-    if (structure->LoadData(file) != cErrCodeDa::Ok) return {LoadedConfiguration::kNotLoadable};
-    return {.structure = std::move(structure)};
+    return hv::orq::LoadConfigurationFile(std::unique_ptr<ToStructureDa>(breltoCreateStructure()), file,
+                                          qlmCreateConfiguration);
 }
 
 }  // namespace standins
