@@ -16,8 +16,8 @@ int String::Compare(const String& other) const noexcept {
     return std::wcscmp(CStr(), other.CStr());
 }
 
-int String::CompareNoCase(const wchar_t* other) const {
-    return osdep::IcuCompareNoCase(CStr(), other ? other : L"");
+int String::CompareNoCase(std::wstring_view other) const {
+    return osdep::IcuCompareNoCase(View(), other);
 }
 
 }  // namespace hv::vek

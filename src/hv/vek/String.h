@@ -60,13 +60,15 @@ public:
 
     // Negative, 0 or positive. Compare orders by code unit, CompareNoCase after full case folding.
     int Compare(const String& other) const noexcept;
-    int CompareNoCase(const String& other) const { return CompareNoCase(other.CStr()); }
-    int CompareNoCase(const wchar_t* other) const;
+    // Each side ends at its first 0 unit. A null pointer is the empty text.
+    int CompareNoCase(const String& other) const { return CompareNoCase(other.View()); }
+    int CompareNoCase(const wchar_t* other) const { return CompareNoCase(ViewOf(other)); }
+    int CompareNoCase(std::wstring_view other) const;
 
     bool operator==(const String& other) const { return CompareNoCase(other) == 0; }
     bool operator==(const wchar_t* other) const { return CompareNoCase(other) == 0; }
     // Without this, a comparison with a view would quietly respect case.
-    bool operator==(std::wstring_view other) const { return *this == String(other); }
+    bool operator==(std::wstring_view other) const { return CompareNoCase(other) == 0; }
     bool operator<(const String& other) const { return CompareNoCase(other) < 0; }
 
     // A String on the heap comes from the product's allocator too, so any module may delete it.

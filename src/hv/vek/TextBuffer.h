@@ -9,8 +9,9 @@
 namespace hv::vek {
 
 // The storage of String and AnsiString: three pointers into a terminated block of the product's allocator.
-// The product's libraries share this layout. Only a buffer that was moved from owns no block; it reads as
-// the empty text and can be written again.
+// The product's libraries share this layout, so every buffer owns a block, the empty one too: one that was
+// moved from gets a new block and holds the empty text. Only when memory is too short for that block does it
+// own none; it then still reads as the empty text and can be written again.
 template <class Unit>
 class TextBuffer {
 public:
@@ -19,16 +20,23 @@ public:
     // Holds `first` followed by `second`, without spare room.
     explicit TextBuffer(Text first = {}, Text second = {});
     TextBuffer(const TextBuffer& other) : TextBuffer(other.View()) {}
-    TextBuffer(TextBuffer&& other) noexcept { Swap(other); }
+    TextBuffer(TextBuffer&& other) noexcept {
+        Swap(other);
+        other.Adopt(MemAlloc(sizeof(Unit)), 0, 0);
+        if (other.begin_) *other.begin_ = kTerminator;
+    }
     ~TextBuffer() { MemFree(begin_); }
 
     TextBuffer& operator=(const TextBuffer& other) {
         if (this != &other) Assign(other.View());
         return *this;
     }
+    // The source keeps the target's old block, emptied.
     TextBuffer& operator=(TextBuffer&& other) noexcept {
-        TextBuffer taken(std::move(other));
-        Swap(taken);
+        if (this == &other) return *this;
+        Swap(other);
+        other.end_ = other.begin_;
+        if (other.begin_) *other.end_ = kTerminator;
         return *this;
     }
 

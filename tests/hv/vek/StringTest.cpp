@@ -17,6 +17,11 @@ int Sign(int number) {
     return (number > 0) - (number < 0);
 }
 
+int IcuCompare(const std::wstring& a, const std::wstring& b) {
+    UErrorCode error = U_ZERO_ERROR;
+    return osdep::IcuLibrary::Get().strCaseCompare(a.c_str(), -1, b.c_str(), -1, 0, &error);
+}
+
 TEST(String, IsThreePointersIntoATerminatedBlock) {
     const wchar_t* const nothing = nullptr;
     for (const String& text : {String(), String(nothing), String(""), String(L"ab") + L"c"}) {
@@ -75,6 +80,13 @@ TEST(String, MovesItsBufferAndStaysUsable) {
     String target(std::move(source));
     EXPECT_EQ(target.CStr(), buffer);
     EXPECT_STREQ(source.CStr(), L"");
+    // A peer reads the pointers themselves: the moved-from string owns a block too.
+    EXPECT_EQ(reinterpret_cast<wchar_t* const*>(&source)[0], source.CStr());
+    String assigned(L"old");
+    assigned = std::move(target);
+    EXPECT_EQ(assigned.CStr(), buffer);
+    EXPECT_STREQ(target.CStr(), L"");
+    EXPECT_EQ(reinterpret_cast<wchar_t* const*>(&target)[0], target.CStr());
     source += L"more";
     target = std::move(source);
     EXPECT_STREQ(target.CStr(), L"more");
@@ -97,6 +109,12 @@ TEST(String, OnlyCompareRespectsCase) {
     const String lower(L"stra\u00dfe");
     EXPECT_TRUE(upper == lower);
     EXPECT_TRUE(upper == std::wstring(lower));
+    // A view ends at its own end, or at a 0 unit before it, as a terminated text does.
+    const std::wstring_view longer = L"strasse and more";
+    EXPECT_TRUE(upper == longer.substr(0, 7));
+    EXPECT_FALSE(upper == longer.substr(0, 6));
+    EXPECT_TRUE(upper == std::wstring_view(L"Stra\u00dfe\0x", 8));
+    EXPECT_TRUE(String(L"\u00c4") == std::wstring_view(L"\u00e4b", 1));
     EXPECT_FALSE(upper < lower || lower < upper);
     EXPECT_LT(upper.Compare(lower), 0);
     EXPECT_GT(String(L"\xFFFF").Compare(L"a"), 0);
@@ -114,7 +132,7 @@ TEST(String, ComparisonShortcutAgreesWithIcu) {
     for (const auto& a : texts) {
         for (const auto& b : texts) {
             ASSERT_EQ(Sign(String(a).CompareNoCase(b.c_str())),
-                      Sign(osdep::IcuLibrary::Get().strCaseCompare(a.c_str(), b.c_str(), 0)))
+                      Sign(IcuCompare(a, b)))
                 << a << " and " << b;
         }
     }

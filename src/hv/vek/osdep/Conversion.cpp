@@ -1,5 +1,6 @@
 #include "hv/vek/osdep/Conversion.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -67,6 +68,19 @@ constexpr int FoldAscii(wchar_t unit) {
     return unit >= L'A' && unit <= L'Z' ? unit - L'A' + L'a' : unit;
 }
 
+// The rest of a text from a position, up to its first 0 unit.
+std::wstring_view TermOf(std::wstring_view text, std::size_t position) {
+    text.remove_prefix(std::min(position, text.size()));
+    return text.substr(0, text.find(L'\0'));
+}
+
+int IcuCaseCompare(std::wstring_view first, std::wstring_view second) {
+    UErrorCode error = U_ZERO_ERROR;
+    return IcuLibrary::Get().strCaseCompare(first.data(), static_cast<std::int32_t>(first.size()), second.data(),
+                                            static_cast<std::int32_t>(second.size()), U_FOLD_CASE_DEFAULT,
+                                            &error);
+}
+
 }  // namespace
 
 std::wstring AnsiToWide(std::string_view text, const char* converterName) {
@@ -79,13 +93,16 @@ std::string WideToAnsi(std::wstring_view text, const char* converterName) {
 
 // Every map look-up by name comes here. A character folds without regard to its neighbours, so ICU is asked
 // only from the first one that is neither ASCII nor the same on both sides.
-int IcuCompareNoCase(const wchar_t* first, const wchar_t* second) {
-    for (;; ++first, ++second) {
-        if (*first == *second && !U16_IS_SURROGATE(*first)) {
-            if (*first == 0) return 0;
-        } else if (!IsAscii(*first) || !IsAscii(*second)) {
-            return IcuLibrary::Get().strCaseCompare(first, second, U_FOLD_CASE_DEFAULT);
-        } else if (const int difference = FoldAscii(*first) - FoldAscii(*second)) {
+// Past its end, a text reads as 0 units.
+int IcuCompareNoCase(std::wstring_view first, std::wstring_view second) {
+    for (std::size_t index = 0;; ++index) {
+        const wchar_t one = index < first.size() ? first[index] : 0;
+        const wchar_t other = index < second.size() ? second[index] : 0;
+        if (one == other && !U16_IS_SURROGATE(one)) {
+            if (one == 0) return 0;
+        } else if (!IsAscii(one) || !IsAscii(other)) {
+            return IcuCaseCompare(TermOf(first, index), TermOf(second, index));
+        } else if (const int difference = FoldAscii(one) - FoldAscii(other)) {
             return difference;
         }
     }

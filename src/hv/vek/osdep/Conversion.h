@@ -12,7 +12,8 @@ namespace hv::vek::osdep {
 std::wstring AnsiToWide(std::string_view text, const char* converterName = "");
 std::string WideToAnsi(std::wstring_view text, const char* converterName = "");
 
-// Compares two terminated texts after full case folding: negative, 0 or positive.
-int IcuCompareNoCase(const wchar_t* first, const wchar_t* second);
+// Compares two texts after full case folding: negative, 0 or positive. Each text ends at its first 0 unit, if
+// it holds one before its end, as a terminated text would.
+int IcuCompareNoCase(std::wstring_view first, std::wstring_view second);
 
 }  // namespace hv::vek::osdep

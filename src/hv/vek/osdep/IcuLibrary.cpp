@@ -45,7 +45,7 @@ IcuLibrary::IcuLibrary() {
     Bind(setFromUCallBack, "ucnv_setFromUCallBack");
     Bind(cbFromUWriteBytes, "ucnv_cbFromUWriteBytes");
     Bind(fromUChars, "ucnv_fromUChars");
-    Bind(strCaseCompare, "u_strcasecmp");
+    Bind(strCaseCompare, "u_strCaseCompare");
 }
 
 bool IcuLibrary::LoadLibraries(const std::wstring& prefix) {

@@ -31,7 +31,7 @@ public:
     decltype(&ucnv_setFromUCallBack) setFromUCallBack;
     decltype(&ucnv_cbFromUWriteBytes) cbFromUWriteBytes;
     decltype(&ucnv_fromUChars) fromUChars;
-    decltype(&u_strcasecmp) strCaseCompare;
+    decltype(&u_strCaseCompare) strCaseCompare;
 
 private:
     IcuLibrary();
