@@ -7,6 +7,7 @@
 #include "api/browse/CWaitDialog.h"
 #include "binding/AppProfile.h"
 #include "hv/vek/String.h"
+#include "kit/ui/FileStatus.h"
 #include "kit/ui/FullPath.h"
 #include "kit/ui/IniSection.h"
 #include "kit/ui/Module.h"
@@ -39,11 +40,6 @@ void SaveFlags(kit::SettingsSection& section, const CQuorbel& control) {
     for (const StoredFlag& stored : {kFilterActive, kShowMetaInfo, kShowTypeInfo, kShowValInfo}) {
         section.WriteInt(stored.key, control.GetFlag(stored.flag) ? 1 : 0);
     }
-}
-
-bool HasContent(const std::wstring& file) {
-    WIN32_FILE_ATTRIBUTE_DATA data = {};
-    return GetFileAttributesExW(file.c_str(), GetFileExInfoStandard, &data) && data.nFileSizeLow > 0;
 }
 
 // Takes the field up to the first separator off the front of `text`, without the white space around it.
@@ -88,7 +84,7 @@ void BrowserSettings::LoadSettings(const CQuorbel& control, HWND waitParent) con
     if (file_.empty()) {
         const auto properties = AppProfile(kRegistrySection).ReadText(kRegistryProperties);
         control.SetProperties(AttributeFieldsOf(properties.value_or(L"")));
-    } else if (HasContent(file_)) {
+    } else if (const auto status = kit::GetFileStatus(file_); status && status->size > 0) {
         LoadFromFile(control, waitParent);
     }
 }

@@ -6,6 +6,7 @@
 #include "api/browse/ToBrowseDlgOcxWrapper.h"
 #include "binding/StartCount.h"
 #include "controls/CGORQApp.h"
+#include "kit/ui/FileStatus.h"
 
 namespace gorq {
 namespace {
@@ -33,9 +34,8 @@ BrowserWindowCache& BrowserWindowCache::Instance() {
 }
 
 BrowserWindowCache::FileTime BrowserWindowCache::GetLastWriteTime(const std::wstring& file) {
-    WIN32_FILE_ATTRIBUTE_DATA data = {};
-    if (!GetFileAttributesExW(file.c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
-    return std::uint64_t{data.ftLastWriteTime.dwHighDateTime} << 32 | data.ftLastWriteTime.dwLowDateTime;
+    const std::optional<kit::FileStatus> status = kit::GetFileStatus(file);
+    return status ? FileTime(status->lastWriteTime) : std::nullopt;
 }
 
 // A configuration that has vanished has not changed: the window is the best there is.

@@ -4,6 +4,7 @@
 
 #include "api/files/SplitPath.h"
 #include "binding/BinDir.h"
+#include "kit/ui/FileStatus.h"
 
 namespace gorq {
 namespace {
@@ -25,12 +26,8 @@ const std::wstring& GetInstallDir() {
     return folder;
 }
 
-bool Exists(const std::wstring& file) {
-    return GetFileAttributesW(file.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
 void ShowWinHelp(HWND window, const std::wstring& file, unsigned long context) {
-    const std::wstring path = Exists(file) ? file : GetInstallDir() + file;
+    const std::wstring path = kit::GetFileStatus(file) ? file : GetInstallDir() + file;
     WinHelpW(window, path.c_str(), context != 0 ? HELP_CONTEXT : HELP_INDEX, context);
 }
 
@@ -48,7 +45,7 @@ void ShowHtmlHelp(HWND window, const std::wstring& topic) {
 
 std::wstring LocateHelpTopic(const std::wstring& topic) {
     const size_t fileEnd = topic.find(L"::");
-    if (fileEnd == std::wstring::npos || Exists(topic.substr(0, fileEnd))) return topic;
+    if (fileEnd == std::wstring::npos || kit::GetFileStatus(topic.substr(0, fileEnd))) return topic;
     return GetInstallDir() + topic;
 }
 

@@ -8,6 +8,7 @@
 #include "data/access/CDataBaseIF.h"
 #include "data/access/EntityFilters.h"
 #include "data/config/ITNBConfig.h"
+#include "kit/ui/FileStatus.h"
 
 namespace gorq {
 
@@ -73,7 +74,7 @@ Result CQuorbelFilter::UseFilterFile(const hv::vek::String& fileName) {
 Result CQuorbelFilter::ReadFile() {
     const Result result = dataBase_.LoadSaveFilters(true);
     fileRefused_ = result == Result::FilterFileFailed &&
-                   GetFileAttributesW(dataBase_.GetFilterFile().CStr()) != INVALID_FILE_ATTRIBUTES;
+                   kit::GetFileStatus(std::wstring(dataBase_.GetFilterFile())).has_value();
     return result;
 }
 
