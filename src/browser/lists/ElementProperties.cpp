@@ -77,6 +77,37 @@ std::vector<PropertyRow> ReadInstanceAttributes(const INode& node, hv::orq::IEle
     return rows;
 }
 
+// The kind whose image an attribute of this type shows. A reference shows the instance that it leads to.
+NodeKind KindOf(AttributeType type) {
+    switch (type) {
+        case AttributeType::Int8:
+        case AttributeType::UInt8:
+            return ValueType::Byte;
+        case AttributeType::Int16:
+        case AttributeType::UInt16:
+            return ValueType::Int16;
+        case AttributeType::Int32:
+        case AttributeType::UInt32:
+            return ValueType::Int32;
+        case AttributeType::Int64:
+        case AttributeType::UInt64:
+            return ValueType::Int64;
+        case AttributeType::Float32:
+            return ValueType::Real32;
+        case AttributeType::Float64:
+            return ValueType::Real64;
+        case AttributeType::String:
+        case AttributeType::Enumeration:
+            return ValueType::String;
+        case AttributeType::Time:
+            return ValueType::Time;
+        case AttributeType::Reference:
+            return NodeKind::Instance;
+        default:
+            return ValueType::None;
+    }
+}
+
 }  // namespace
 
 ElementProperties ReadProperties(hv::orq::IElement& element) {
@@ -101,33 +132,7 @@ ElementProperties ReadProperties(hv::orq::IElement& element) {
 }
 
 int GetTypeImage(AttributeType type) {
-    switch (type) {
-        case AttributeType::Int8:
-        case AttributeType::UInt8:
-            return image::kByte;
-        case AttributeType::Int16:
-        case AttributeType::UInt16:
-            return image::kInt16;
-        case AttributeType::Int32:
-        case AttributeType::UInt32:
-            return image::kInt32;
-        case AttributeType::Int64:
-        case AttributeType::UInt64:
-            return image::kInt64;
-        case AttributeType::Float32:
-            return image::kReal32;
-        case AttributeType::Float64:
-            return image::kReal64;
-        case AttributeType::String:
-        case AttributeType::Enumeration:
-            return image::kString;
-        case AttributeType::Time:
-            return image::kTime;
-        case AttributeType::Reference:
-            return image::kInstance;
-        default:
-            return image::kUnknown;
-    }
+    return GetKindImage(KindOf(type));
 }
 
 }  // namespace gorq

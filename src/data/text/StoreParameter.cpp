@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "data/text/StringTokenizer.h"
 #include "data/text/XmlTagScanner.h"
 
 namespace gorq {
@@ -11,7 +12,6 @@ namespace {
 constexpr std::wstring_view kPassword = L"pwd";
 constexpr std::wstring_view kSaved = L"s";
 constexpr std::wstring_view kEntered = L"e";
-constexpr std::wstring_view kWhiteSpace = L" \t\r\n";
 constexpr std::size_t kNone = std::wstring_view::npos;
 
 // 0 for an attribute that is missing or does not begin with a number.

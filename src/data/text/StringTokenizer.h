@@ -21,6 +21,9 @@ private:
     std::size_t position_ = 0;
 };
 
+// What separates the parts of a tag and its attributes.
+inline constexpr std::wstring_view kWhiteSpace = L" \t\r\n";
+
 // The text without the given characters at both ends.
 std::wstring_view Trim(std::wstring_view text, std::wstring_view characters) noexcept;
 

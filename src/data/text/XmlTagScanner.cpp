@@ -7,7 +7,6 @@ namespace {
 
 constexpr std::size_t kNone = std::wstring_view::npos;
 constexpr std::wstring_view kBlanks = L" \t";
-constexpr std::wstring_view kWhiteSpace = L" \t\r\n";
 constexpr std::wstring_view kQuotes = L"\"'";
 
 bool LacksClosingQuote(std::wstring_view token) {
