@@ -15,6 +15,9 @@ enum class Component : int {
 
 inline constexpr std::array kTrees{Component::UpperTree, Component::LowerTree};
 
+// What drops, copies and pastes report, whichever pane they concern.
+inline constexpr Component kTransferComponent = Component::UpperTree;
+
 constexpr bool IsTree(Component component) {
     return component == Component::UpperTree || component == Component::LowerTree;
 }

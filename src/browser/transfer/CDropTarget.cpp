@@ -6,13 +6,6 @@
 #include "kit/ui/TreeList.h"
 
 namespace gorq {
-namespace {
-
-// Drops report this for both trees.
-constexpr Component kComponent = Component::UpperTree;
-
-}  // namespace
-
 void CDropTarget::Register(kit::TreeList& tree, const OwnerGate& owner) {
     if (FAILED(RegisterDragDrop(tree.Handle(), this))) return;
     tree_ = &tree;
@@ -49,7 +42,7 @@ STDMETHODIMP CDropTarget::DragEnter(IDataObject* data, DWORD /*keyState*/, POINT
 STDMETHODIMP CDropTarget::DragOver(DWORD keyState, POINTL point, DWORD* effect) {
     const kit::ComPtr<IDataObject> data = data_;  // The owner may have this target revoked.
     return Report(point, effect, [&](NodeId node) {
-        return owner_->NotifyDragOver(data.Get(), node, keyState, kComponent);
+        return owner_->NotifyDragOver(data.Get(), node, keyState, kTransferComponent);
     });
 }
 
@@ -59,7 +52,7 @@ STDMETHODIMP CDropTarget::DragLeave() {
 
 STDMETHODIMP CDropTarget::Drop(IDataObject* data, DWORD keyState, POINTL point, DWORD* effect) {
     return Report(point, effect, [&](NodeId node) {
-        const DWORD chosen = owner_->NotifyDrop(data, node, keyState, kComponent);
+        const DWORD chosen = owner_->NotifyDrop(data, node, keyState, kTransferComponent);
         EndDrag();
         return chosen;
     });

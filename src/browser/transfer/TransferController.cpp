@@ -17,9 +17,6 @@
 namespace gorq {
 namespace {
 
-// Copy and paste report this, whichever pane has the focus.
-constexpr Component kClipboardComponent = Component::UpperTree;
-
 // The default format with the selected instances in the order of selecting; empty when there are none.
 std::unique_ptr<CTransportDataCollCore> CreateTransportDataColl(const BrowserModel& model) {
     auto formats = std::make_unique<CTransportDataCollCore>();
@@ -75,7 +72,7 @@ void TransferController::StartDragDrop(HIMAGELIST dragImage, Component component
 
 void TransferController::OnEditCopy() {
     const auto data = PackSelection(model_, [this](CTransportDataCollCore& formats) {
-        model_.Owner().NotifyCopy(formats, kClipboardComponent);
+        model_.Owner().NotifyCopy(formats, kTransferComponent);
     });
     if (data) OleSetClipboard(data.Get());
 }
@@ -83,7 +80,7 @@ void TransferController::OnEditCopy() {
 void TransferController::OnEditPaste() {
     kit::ComPtr<IDataObject> data;
     if (FAILED(OleGetClipboard(data.GetAddressOf()))) return;
-    model_.Owner().NotifyPaste(data.Get(), model_.GetFocusedNode(), kClipboardComponent);
+    model_.Owner().NotifyPaste(data.Get(), model_.GetFocusedNode(), kTransferComponent);
 }
 
 }  // namespace gorq
