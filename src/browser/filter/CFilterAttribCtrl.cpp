@@ -73,9 +73,4 @@ LRESULT CFilterAttribCtrl::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
     return CMyListCtrl::HandleMessage(message, wParam, lParam);
 }
 
-std::optional<LRESULT> CFilterAttribCtrl::OnReflectedNotify(NMHDR& header) {
-    if (header.code == LVN_COLUMNCLICK) OnColumnClick(header);
-    return std::nullopt;
-}
-
 }  // namespace gorq

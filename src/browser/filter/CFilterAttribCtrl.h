@@ -22,7 +22,6 @@ public:
 
 protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-    std::optional<LRESULT> OnReflectedNotify(NMHDR& header) override;
 
 private:
     AttribSelItem& ItemOf(int row) const { return *items_.at(static_cast<std::size_t>(RowData(row))); }

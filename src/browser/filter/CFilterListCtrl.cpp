@@ -144,11 +144,6 @@ LRESULT CFilterListCtrl::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
     return CMyListCtrl::HandleMessage(message, wParam, lParam);
 }
 
-std::optional<LRESULT> CFilterListCtrl::OnReflectedNotify(NMHDR& header) {
-    if (header.code == LVN_COLUMNCLICK) OnColumnClick(header);
-    return std::nullopt;
-}
-
 // The operator column keeps its width.
 void CFilterListCtrl::OnSize(int width, int /*height*/) {
     EndEdit();

@@ -27,7 +27,6 @@ public:
 protected:
     void MoveRow(bool forward) override;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-    std::optional<LRESULT> OnReflectedNotify(NMHDR& header) override;
     void OnSize(int width, int height) override;
 
 private:

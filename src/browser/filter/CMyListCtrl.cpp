@@ -41,6 +41,11 @@ void CMyListCtrl::OnColumnClick(const NMHDR& header) {
     lastSortColumn_ = descending ? kNone : column;
 }
 
+std::optional<LRESULT> CMyListCtrl::OnReflectedNotify(NMHDR& header) {
+    if (header.code == LVN_COLUMNCLICK) OnColumnClick(header);
+    return std::nullopt;
+}
+
 void CMyListCtrl::GoToRow(int row) const {
     for (const int selected : SelectedRows()) {
         if (selected != row) Select(selected, false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "browser/filter/CFilterFrameWndCallBack.h"
 #include "kit/ui/List.h"
 
@@ -23,15 +25,17 @@ protected:
     static constexpr UINT kListId = 5;
 
     CFilterFrameWndCallBack& CallBack() const { return callBack_; }
-    // For lists that sort on a click in the header: a second click on a column turns the order round.
-    void OnColumnClick(const NMHDR& header);
     virtual void MoveRow(bool forward);
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // A click in the header sorts by that column; a second click on it turns the order round.
+    std::optional<LRESULT> OnReflectedNotify(NMHDR& header) override;
     // The first column takes the whole width.
     void OnSize(int width, int height) override;
 
 private:
+    void OnColumnClick(const NMHDR& header);
+
     CFilterFrameWndCallBack& callBack_;
     int lastSortColumn_ = 0;
 };
