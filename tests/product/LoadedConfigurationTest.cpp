@@ -34,8 +34,8 @@ TEST(LoadedConfiguration, TheSchemaIsCheckedBeforeThePreparationWhoseCodeIsPasse
     };
     for (const Case& test : cases) {
         preparations = 0;
-        const auto loaded =
-            LoadConfigurationFile(Quellbase::CreateStructure(), hv::vek::String(test.file.Path()), test.prepare);
+        const auto loaded = LoadConfigurationFile(Quellbase::CreateStructure(),
+                                                  hv::vek::String(test.file.Path()), test.prepare);
         EXPECT_EQ(loaded.code, test.code);
         EXPECT_EQ(loaded.structure != nullptr, test.code == 0);
         EXPECT_EQ(preparations, test.preparations);

@@ -104,9 +104,10 @@ LRESULT CPropertyList::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 void CPropertyList::OnContextMenu(std::optional<RowKey> row, POINT position) {
     const std::wstring attribute = row && Rows().Contains(*row) ? properties_[*row].name : std::wstring();
-    ShowContextMenu(*this, position,
-                    {.prepare = [&](CMenuPointsCore& points) { return container_.OnContextMenu(points, attribute); },
-                     .run = [&](CMenuPointCore& chosen) { container_.OnMenuPointSelected(chosen, attribute); }});
+    ShowContextMenu(
+        *this, position,
+        {.prepare = [&](CMenuPointsCore& points) { return container_.OnContextMenu(points, attribute); },
+         .run = [&](CMenuPointCore& chosen) { container_.OnMenuPointSelected(chosen, attribute); }});
 }
 
 }  // namespace gorq

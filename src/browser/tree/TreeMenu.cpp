@@ -30,18 +30,19 @@ enum Command : int {
 
 void TreeMenu::Run(POINT position) {
     const OwnerGate& owner = controller_.Model().Owner();
-    ShowContextMenu(tree_, position,
-                    {.prepare =
-                         [&](CMenuPointsCore& points) {
-                             BuildContextMenu(points);
-                             return owner.NotifyContextMenu(node_, points, tree_.GetComponent());
-                         },
-                     .track = [&](bool tracking) { tree_.SetDropHighlight(tracking ? ToItem(node_) : kit::kNoItem); },
-                     .run =
-                         [&](CMenuPointCore& chosen) {
-                             if (!Execute(chosen.GetId()))
-                                 owner.NotifyMenuPointSelected(node_, chosen, tree_.GetComponent());
-                         }});
+    ShowContextMenu(
+        tree_, position,
+        {.prepare =
+             [&](CMenuPointsCore& points) {
+                 BuildContextMenu(points);
+                 return owner.NotifyContextMenu(node_, points, tree_.GetComponent());
+             },
+         .track = [&](bool tracking) { tree_.SetDropHighlight(tracking ? ToItem(node_) : kit::kNoItem); },
+         .run =
+             [&](CMenuPointCore& chosen) {
+                 if (!Execute(chosen.GetId()))
+                     owner.NotifyMenuPointSelected(node_, chosen, tree_.GetComponent());
+             }});
 }
 
 void TreeMenu::BuildContextMenu(CMenuPointsCore& points) const {

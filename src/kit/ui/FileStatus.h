@@ -20,7 +20,8 @@ inline std::optional<FileStatus> GetFileStatus(const std::wstring& path) {
     if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
     return FileStatus{
         .size = std::uint64_t{data.nFileSizeHigh} << 32 | data.nFileSizeLow,
-        .lastWriteTime = std::uint64_t{data.ftLastWriteTime.dwHighDateTime} << 32 | data.ftLastWriteTime.dwLowDateTime,
+        .lastWriteTime =
+            std::uint64_t{data.ftLastWriteTime.dwHighDateTime} << 32 | data.ftLastWriteTime.dwLowDateTime,
     };
 }
 

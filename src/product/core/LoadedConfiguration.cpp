@@ -8,7 +8,8 @@
 namespace hv::orq {
 
 LoadedConfiguration LoadConfigurationFile(std::unique_ptr<Quellbase::ToStructureDa> structure,
-                                          const vek::String& file, int (*prepare)(Quellbase::ToStructureDa&)) {
+                                          const vek::String& file,
+                                          int (*prepare)(Quellbase::ToStructureDa&)) {
     const std::optional<vek::String> schema = structure->GetSchema(file);
     if (!schema) return {LoadedConfiguration::kNotLoadable};
     // The comparison ignores case.

@@ -55,7 +55,8 @@ TEST_F(CDataBaseIFTest, AnObjectThatIsNoStoreClosesTheOldOneAndAnswersNothing) {
     EXPECT_FALSE(dataBase_.GetSourceObject(Instance(L"Run", 7)));
     EXPECT_FALSE(dataBase_.GetEntityByName(L"Run"));
     EXPECT_EQ(dataBase_.LoadSaveFilters(true), Result::NoStructure);
-    EXPECT_EQ(static_cast<Result>(dataBase_.LoadConfiguration(test::TestConfiguration().Path()).code), Result::NotReadable);
+    EXPECT_EQ(static_cast<Result>(dataBase_.LoadConfiguration(test::TestConfiguration().Path()).code),
+              Result::NotReadable);
 }
 
 TEST(ToSourceQlmTest, FamilyAndFilteringFollowTypeAndVersion) {

@@ -131,9 +131,7 @@ TEST(String, ComparisonShortcutAgreesWithIcu) {
     }
     for (const auto& a : texts) {
         for (const auto& b : texts) {
-            ASSERT_EQ(Sign(String(a).CompareNoCase(b.c_str())),
-                      Sign(IcuCompare(a, b)))
-                << a << " and " << b;
+            ASSERT_EQ(Sign(String(a).CompareNoCase(b.c_str())), Sign(IcuCompare(a, b))) << a << " and " << b;
         }
     }
 }

@@ -14,11 +14,13 @@ constexpr std::uint64_t kFourGiB = std::uint64_t{1} << 32;
 
 // Makes the file hold `size` bytes, sparse where the file system allows it, and sets its time of writing.
 void Resize(const wchar_t* path, std::uint64_t size, std::uint64_t writeTime) {
-    const HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file =
+        CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE);
     DWORD returned = 0;
     DeviceIoControl(file, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &returned, nullptr);
-    EXPECT_TRUE(SetFilePointerEx(file, LARGE_INTEGER{.QuadPart = static_cast<LONGLONG>(size)}, nullptr, FILE_BEGIN));
+    EXPECT_TRUE(
+        SetFilePointerEx(file, LARGE_INTEGER{.QuadPart = static_cast<LONGLONG>(size)}, nullptr, FILE_BEGIN));
     EXPECT_TRUE(SetEndOfFile(file));
     const FILETIME time = {static_cast<DWORD>(writeTime), static_cast<DWORD>(writeTime >> 32)};
     EXPECT_TRUE(SetFileTime(file, nullptr, nullptr, &time));

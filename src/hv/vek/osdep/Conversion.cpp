@@ -76,9 +76,9 @@ std::wstring_view TermOf(std::wstring_view text, std::size_t position) {
 
 int IcuCaseCompare(std::wstring_view first, std::wstring_view second) {
     UErrorCode error = U_ZERO_ERROR;
-    return IcuLibrary::Get().strCaseCompare(first.data(), static_cast<std::int32_t>(first.size()), second.data(),
-                                            static_cast<std::int32_t>(second.size()), U_FOLD_CASE_DEFAULT,
-                                            &error);
+    return IcuLibrary::Get().strCaseCompare(first.data(), static_cast<std::int32_t>(first.size()),
+                                            second.data(), static_cast<std::int32_t>(second.size()),
+                                            U_FOLD_CASE_DEFAULT, &error);
 }
 
 }  // namespace
