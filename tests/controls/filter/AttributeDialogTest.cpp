@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "FilterFixture.h"
 #include "browser/filter/ResourceIds.h"
 #include "kit/ole/Bstr.h"
@@ -41,6 +43,17 @@ TEST_F(AttributeDialogTest, ChoosesColumnsThroughReferencesAndCancelUndoes) {
     };
     EXPECT_EQ(choose(IDCANCEL), (Texts{L"Runs", L"started", L"name"}));
     EXPECT_EQ(choose(IDOK), (Texts{L"Runs", L"name", L"speed", L"id"}));
+}
+
+TEST_F(AttributeDialogTest, AHeaderClickSortsTheAttributesAndASecondTurnsThemRound) {
+    InListDialog(L"Attributes...", [](const FrameDialog& dialog) {
+        Texts sorted = ListColumnTexts(dialog.RightList(), 0);
+        ASSERT_TRUE(std::ranges::is_sorted(sorted));
+        Click(ListHeadingPoint(dialog.RightList(), 0));
+        EXPECT_EQ(ListColumnTexts(dialog.RightList(), 0), Texts(sorted.rbegin(), sorted.rend()));
+        Click(ListHeadingPoint(dialog.RightList(), 0));
+        EXPECT_EQ(ListColumnTexts(dialog.RightList(), 0), sorted);
+    });
 }
 
 TEST_F(AttributeDialogTest, SelectedRowsAreToggledTogether) {
