@@ -9,9 +9,9 @@
 namespace hv::vek {
 
 // The storage of String and AnsiString: three pointers into a terminated block of the product's allocator.
-// The product's libraries share this layout, so every buffer owns a block, the empty one too: one that was
-// moved from gets a new block and holds the empty text. Only when memory is too short for that block does it
-// own none; it then still reads as the empty text and can be written again.
+// The product's libraries share this layout. Every buffer owns a block, the empty one too, except one that
+// was moved from into a new buffer: a block for it would cost an allocation on every move of a sort. It reads
+// as the empty text and can be written again.
 template <class Unit>
 class TextBuffer {
 public:
@@ -20,11 +20,7 @@ public:
     // Holds `first` followed by `second`, without spare room.
     explicit TextBuffer(Text first = {}, Text second = {});
     TextBuffer(const TextBuffer& other) : TextBuffer(other.View()) {}
-    TextBuffer(TextBuffer&& other) noexcept {
-        Swap(other);
-        other.Adopt(MemAlloc(sizeof(Unit)), 0, 0);
-        if (other.begin_) *other.begin_ = kTerminator;
-    }
+    TextBuffer(TextBuffer&& other) noexcept { Swap(other); }
     ~TextBuffer() { MemFree(begin_); }
 
     TextBuffer& operator=(const TextBuffer& other) {
