@@ -1,5 +1,7 @@
 #include "browser/model/BrowserModel.h"
 
+#include <algorithm>
+#include <iterator>
 #include <unordered_set>
 
 #include "browser/model/AncestorChain.h"
@@ -93,13 +95,43 @@ std::size_t BrowserModel::CountNodes() const {
 }
 
 Result BrowserModel::LoadChildren(NodeId node) {
-    if (const BrowserNode* parent = FindNode(node); parent && !HasChildItems(*parent))
-        core_->ReportBlocks({&node, 1});
+    return LoadChildren({&node, 1}).front();
+}
 
-    BrowserNode* parent = core_->nodes.Find(node);
-    if (!parent || parent->IsLoose()) return Result::NodeNotInBrowser;
-    if (!HasChildItems(*parent)) core_->Change([&] { core_->builder.BuildChildren(*parent); });
-    return HasChildItems(*parent) ? Result::Ok : CodeForNoChildren(*parent);
+std::vector<Result> BrowserModel::LoadChildren(std::span<const NodeId> nodes) {
+    const auto isUnloaded = [&](NodeId id) {
+        const BrowserNode* parent = FindNode(id);
+        return parent && !HasChildItems(*parent);
+    };
+    std::vector<NodeId> unloaded;
+    std::copy_if(nodes.begin(), nodes.end(), std::back_inserter(unloaded), isUnloaded);
+    core_->ReportBlocks(unloaded);
+
+    std::erase_if(unloaded, [&](NodeId id) {
+        const BrowserNode* parent = FindNode(id);
+        return !parent || parent->IsLoose() || HasChildItems(*parent);
+    });
+    if (!unloaded.empty()) {
+        core_->Change([&] {
+            for (const NodeId id : unloaded) {
+                // Building one node's children may have built another's.
+                if (BrowserNode* parent = core_->nodes.Find(id); parent && !HasChildItems(*parent))
+                    core_->builder.BuildChildren(*parent);
+            }
+        });
+    }
+
+    std::vector<Result> results;
+    results.reserve(nodes.size());
+    for (const NodeId id : nodes) {
+        const BrowserNode* parent = FindNode(id);
+        if (!parent || parent->IsLoose()) {
+            results.push_back(Result::NodeNotInBrowser);
+        } else {
+            results.push_back(HasChildItems(*parent) ? Result::Ok : CodeForNoChildren(*parent));
+        }
+    }
+    return results;
 }
 
 void BrowserModel::LoadMore(NodeId more) {

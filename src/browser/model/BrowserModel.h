@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "browser/model/BrowserNode.h"
 #include "browser/model/OwnerGate.h"
@@ -57,6 +58,8 @@ public:
     // For an item without child items that is about to expand: builds the node's children and inserts them
     // into both trees. Ok when the item has child items now.
     Result LoadChildren(NodeId node);
+    // The same for many items in one change, which is painted once: a result for each node.
+    std::vector<Result> LoadChildren(std::span<const NodeId> nodes);
     // Replaces a more node by the next block. Does nothing for a node of another kind.
     void LoadMore(NodeId more);
     // Refreshes the store and reads a branch again, or everything for no node.

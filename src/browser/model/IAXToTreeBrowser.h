@@ -27,6 +27,8 @@ public:
     // instance. The start counts from 1; a count of -1 means all.
     virtual void ReportFilteredEntity(const BrowserNode* node, const std::wstring& name, int start,
                                       int count) = 0;
+    // False for an owner that does nothing with those reports, which spares the model working them out.
+    virtual bool WantsBlockReports() const { return true; }
 
     virtual void NotifyMarked(const BrowserNode& node) = 0;
     virtual void NotifyUnmarked(const BrowserNode& node) = 0;

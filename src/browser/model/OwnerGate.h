@@ -19,6 +19,7 @@ public:
     IAXToTreeBrowser* GetOwner() const { return owner_; }
 
     void ReportFilteredEntity(NodeId node, const std::wstring& name, int start, int count) const;
+    bool WantsBlockReports() const { return owner_ && owner_->WantsBlockReports(); }
     // These two say nothing if the owner has meanwhile undone the change.
     void NotifyMarked(NodeId node) const;
     void NotifyUnmarked(NodeId node) const;

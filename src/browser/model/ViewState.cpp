@@ -88,15 +88,36 @@ void ViewState::WritePath(Component tree, std::wstring& text) const {
     for (std::size_t open = 0; open <= path.size(); ++open) text.append(kCloseMark);
 }
 
+// One depth at a time, so that the branches of a depth are loaded in one change and painted once.
 void ViewState::ParseExpandedChildren(std::wstring_view text, Component tree) {
-    std::vector<NodeId> path;  // The nodes of the groups that are open and have matched.
-    for (const KeyGroup& group : ReadKeyGroups(text, tree)) {
-        if (group.depth > path.size()) continue;
-        path.resize(group.depth);
-        const NodeId node = FindChild(path.empty() ? NodeId::None : path.back(), group.key);
-        if (node == NodeId::None) continue;
-        ExpandNodeChildren(node, tree);
-        path.push_back(node);
+    const std::vector<KeyGroup> groups = ReadKeyGroups(text, tree);
+    constexpr std::size_t kNoGroup = static_cast<std::size_t>(-1);
+    // The group that each group opens within, and the groups of each depth in the order of the text.
+    std::vector<std::size_t> enclosing(groups.size(), kNoGroup);
+    std::vector<std::vector<std::size_t>> depths;
+    std::vector<std::size_t> open;
+    for (std::size_t index = 0; index < groups.size(); ++index) {
+        const std::size_t depth = groups[index].depth;
+        if (depth > open.size()) continue;
+        open.resize(depth);
+        if (depth > 0) enclosing[index] = open.back();
+        open.push_back(index);
+        if (depths.size() <= depth) depths.resize(depth + 1);
+        depths[depth].push_back(index);
+    }
+
+    // A group counts only within one that matched.
+    std::vector<NodeId> matched(groups.size(), NodeId::None);
+    for (const std::vector<std::size_t>& depth : depths) {
+        std::vector<NodeId> nodes;
+        for (const std::size_t index : depth) {
+            const std::size_t parent = enclosing[index];
+            if (parent != kNoGroup && matched[parent] == NodeId::None) continue;
+            matched[index] =
+                FindChild(parent == kNoGroup ? NodeId::None : matched[parent], groups[index].key);
+            if (matched[index] != NodeId::None) nodes.push_back(matched[index]);
+        }
+        ExpandNodeChildren(nodes, tree);
     }
 }
 
@@ -120,7 +141,14 @@ NodeId ViewState::FindChild(NodeId parent, std::wstring_view key) {
 }
 
 void ViewState::ExpandNodeChildren(NodeId node, Component tree) {
-    if (model_.LoadChildren(node) == Result::Ok) trees_.ExpandNode(node, tree);
+    ExpandNodeChildren({&node, 1}, tree);
+}
+
+void ViewState::ExpandNodeChildren(std::span<const NodeId> nodes, Component tree) {
+    const std::vector<Result> results = model_.LoadChildren(nodes);
+    for (std::size_t index = 0; index < nodes.size(); ++index) {
+        if (results[index] == Result::Ok) trees_.ExpandNode(nodes[index], tree);
+    }
 }
 
 }  // namespace gorq

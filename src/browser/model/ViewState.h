@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,7 @@ private:
     NodeId ResolveSelectionPath(std::wstring_view text, Component tree);
     NodeId FindChild(NodeId parent, std::wstring_view key);
     void ExpandNodeChildren(NodeId node, Component tree);
+    void ExpandNodeChildren(std::span<const NodeId> nodes, Component tree);
 
     BrowserModel& model_;
     ITreeViews& trees_;

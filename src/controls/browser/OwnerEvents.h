@@ -15,6 +15,8 @@ public:
     explicit OwnerEvents(CTreeNodeBrowserCtrl& control) : control_(control) {}
 
     void ReportFilteredEntity(const BrowserNode*, const std::wstring&, int, int) override {}
+    // The control has no event for them.
+    bool WantsBlockReports() const override { return false; }
     void NotifyMarked(const BrowserNode& node) override;
     void NotifyUnmarked(const BrowserNode& node) override;
     void NotifySelected(const BrowserNode& node) override;

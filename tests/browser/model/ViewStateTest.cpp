@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <random>
 
 #include "CheckedBrowser.h"
@@ -52,6 +53,31 @@ TEST(ViewState, ComesBackWithHiddenGroupsAndWithoutGroups) {
         EXPECT_EQ(browser.Rows(), rows);
         EXPECT_EQ(CurrentName(browser, Component::LowerTree), L"Torque");
     }
+}
+
+// Branch by branch, each with a change and a repaint of its own, a large state took seconds.
+TEST(ViewState, ReadsTheBranchesOfOneDepthTogether) {
+    CheckedBrowser browser;
+    Texts projects;
+    for (const BrowserNode* project : browser.Model().FindNode(browser.Expand(L""))->children)
+        projects.push_back(project->name);
+    for (const std::wstring& project : projects) browser.Expand(project);
+    const std::wstring expansion = browser->GetViewState().SaveTreeState();
+    const Texts rows = browser.Rows();
+    ASSERT_GT(projects.size(), 1U);
+
+    browser.Open();
+    browser.Owner().Take();
+    std::vector<std::size_t> nodesAtReport;
+    browser.Owner().onEvent = [&](const std::wstring& line) {
+        // The root's block is read alone, before the projects'.
+        if (line.starts_with(L"Read ") && !line.starts_with(L"Read - "))
+            nodesAtReport.push_back(browser.Model().CountNodes());
+    };
+    browser->GetViewState().RestoreTreeState(expansion);
+    EXPECT_EQ(browser.Rows(), rows);
+    ASSERT_GT(nodesAtReport.size(), 1U);
+    EXPECT_EQ(std::ranges::count(nodesAtReport, nodesAtReport.front()), std::ssize(nodesAtReport));
 }
 
 TEST(ViewState, AFileStoreGoesByNamesAndChannelNumbers) {
