@@ -69,7 +69,8 @@ const Benchmark kMemory("trees: memory", [](Report& report) {
     RunBrowser browser(kMany);
     const double before = HeapBytes();
     browser.ExpandAfresh();
-    report.Amount("for each node shown in both trees", (HeapBytes() - before) / kMany / 1024, "KB", 1.5);
+    // Half of what two plain tree views take for an item each.
+    report.Amount("for each node shown in both trees", (HeapBytes() - before) / kMany / 1024, "KB", 0.5);
 });
 
 // Every run shows the one project that they all belong to.
