@@ -68,7 +68,8 @@ void Refresh(ModelCore& core, NodeId branch, KeepNodes keep) {
     const kit::WaitCursor wait;
     ITreeViews& trees = core.views.Trees();
     const NodeId root = core.nodes.Root()->id;
-    core.ReportBlocks(FindLoadedNodes(core.nodes.Find(branch), trees).expanded);
+    if (core.owner.WantsBlockReports())
+        core.ReportBlocks(FindLoadedNodes(core.nodes.Find(branch), trees).expanded);
     if (!core.nodes.Find(root)) return;
 
     trees.SaveTreeState();
