@@ -1,7 +1,7 @@
 #include "binding/StartCount.h"
 
 #include "binding/LazyLibrary.h"
-#include "binding/ProductCore.h"
+#include "binding/ProductCoreLibrary.h"
 #include "binding/Startup.h"
 #include "kit/ole/ModuleLock.h"
 #include "kit/ole/ModuleUse.h"

@@ -1,6 +1,6 @@
 #include "product/core/ProductCore.h"
 
-#include "binding/ProductCore.h"
+#include "binding/ProductCoreLibrary.h"
 #include "kit/ole/ComPtr.h"
 
 namespace hv::orq {

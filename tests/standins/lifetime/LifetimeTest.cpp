@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "binding/ProductCore.h"
+#include "binding/ProductCoreLibrary.h"
 #include "kit/ole/ComPtr.h"
 #include "product/cache/ToEntityDa.h"
 #include "product/core/INode.h"

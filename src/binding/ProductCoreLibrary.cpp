@@ -1,4 +1,4 @@
-#include "binding/ProductCore.h"
+#include "binding/ProductCoreLibrary.h"
 
 namespace gorq {
 
