@@ -5,7 +5,7 @@
 #include "api/ResourceIds.h"
 #include "api/browse/CQuorbel.h"
 #include "api/browse/CWaitDialog.h"
-#include "binding/AppProfile.h"
+#include "data/config/AppProfile.h"
 #include "hv/vek/String.h"
 #include "kit/ui/FileStatus.h"
 #include "kit/ui/FullPath.h"

@@ -4,7 +4,7 @@
 
 #include "api/ResourceIds.h"
 #include "api/files/SplitPath.h"
-#include "binding/AppProfile.h"
+#include "data/config/AppProfile.h"
 #include "kit/ui/FileDialog.h"
 #include "kit/ui/Geometry.h"
 #include "kit/ui/Module.h"

@@ -4,8 +4,8 @@
 #include <cwchar>
 
 #include "api/files/SplitPath.h"
-#include "binding/AppProfile.h"
 #include "binding/Exception.h"
+#include "data/config/AppProfile.h"
 #include "kit/ui/FileDialog.h"
 #include "product/definitions/StoreDefinitions.h"
 

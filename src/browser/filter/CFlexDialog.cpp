@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "binding/AppProfile.h"
 #include "browser/filter/CFilterFrameWnd.h"
 #include "browser/filter/ResourceIds.h"
+#include "data/config/AppProfile.h"
 #include "kit/ui/Placement.h"
 
 namespace gorq {

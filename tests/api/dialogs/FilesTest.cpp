@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Host.h"
-#include "binding/AppProfile.h"
+#include "data/config/AppProfile.h"
 #include "support/TempFile.h"
 
 namespace gorq::test {

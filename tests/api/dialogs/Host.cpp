@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "binding/AppProfile.h"
 #include "binding/Startup.h"
+#include "data/config/AppProfile.h"
 #include "product/core/IEnvironment.h"
 #include "standins/orq/OrqHost.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "FilterFixture.h"
-#include "binding/AppProfile.h"
 #include "browser/filter/ResourceIds.h"
+#include "data/config/AppProfile.h"
 
 namespace gorq::test {
 namespace {

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "FilterFixture.h"
-#include "binding/AppProfile.h"
 #include "browser/filter/ResourceIds.h"
+#include "data/config/AppProfile.h"
 #include "kit/ui/Geometry.h"
 #include "kit/ui/Splitter.h"
 #include "support/Screenshot.h"

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "FilterFixture.h"
-#include "binding/AppProfile.h"
 #include "browser/filter/ResourceIds.h"
+#include "data/config/AppProfile.h"
 #include "kit/ole/Bstr.h"
 #include "kit/ui/Geometry.h"
 #include "support/Screenshot.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "binding/AppProfile.h"
+#include "data/config/AppProfile.h"
 #include "kit/ole/Bstr.h"
 #include "kit/ui/Geometry.h"
 #include "support/WindowSearch.h"
