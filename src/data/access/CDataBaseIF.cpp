@@ -5,10 +5,10 @@
 
 #include "binding/Exception.h"
 #include "data/access/BaseModelRelations.h"
+#include "data/access/ConfigurationWithoutStore.h"
 #include "data/access/EntityFilters.h"
 #include "data/access/ResourceIds.h"
 #include "data/access/ToSourceQlm.h"
-#include "data/access/ToSourceQuellbase.h"
 #include "data/access/ValueText.h"
 #include "data/text/StringTokenizer.h"
 #include "kit/ui/Module.h"

@@ -1,4 +1,4 @@
-#include "data/access/ToSourceQuellbase.h"
+#include "data/access/ConfigurationWithoutStore.h"
 
 #include "product/cache/DataCache.h"
 #include "product/definitions/StoreDefinitions.h"

@@ -1,4 +1,4 @@
-// Stands in for a data source while no store is open.
+// How the data access loads a browser configuration while no store is open.
 #pragma once
 
 #include "product/core/LoadedConfiguration.h"
