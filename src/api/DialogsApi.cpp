@@ -3,6 +3,8 @@
 #include <new>
 
 #include "api/CDialogs.h"
+#include "api/browse/BrowsedStore.h"
+#include "api/browse/BrowserWindowCache.h"
 #include "api/browse/TreeNodeBrowser.h"
 #include "api/files/FileNames.h"
 #include "api/files/Help.h"
@@ -25,7 +27,7 @@ IInstList* ShowTreeNodeBrowser(IStore* store, const String& title, const String&
 
 void ClearTreeNodeBrowserCache(IStore* store) {
     kit::ModuleUse::Enter();
-    gorq::ClearBrowserCacheForStore(store);
+    gorq::BrowserWindowCache::Instance().ClearStore(gorq::BrowsedStore(store).Id());
 }
 
 void VerifyAuthentication(IAuthentication* authentication, const String& /*name*/,

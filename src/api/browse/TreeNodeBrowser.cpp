@@ -22,8 +22,4 @@ hv::orq::IInstList* RunTreeNodeBrowser(hv::orq::IStore* store, const String& tit
     return list.Detach();
 }
 
-void ClearBrowserCacheForStore(hv::orq::IStore* store) {
-    BrowserWindowCache::Instance().ClearStore(BrowsedStore(store).Id());
-}
-
 }  // namespace gorq

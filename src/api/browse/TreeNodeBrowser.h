@@ -11,6 +11,4 @@ hv::orq::IInstList* RunTreeNodeBrowser(hv::orq::IStore* store, const hv::vek::St
                                        const hv::vek::String& userSettingsFile, HWND parent,
                                        HelpCallback help);
 
-void ClearBrowserCacheForStore(hv::orq::IStore* store);
-
 }  // namespace gorq
