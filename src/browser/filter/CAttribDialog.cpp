@@ -26,8 +26,7 @@ CAttribDialog::CAttribDialog(std::wstring title, std::vector<AttribSelNode*> nod
       nodes_(std::move(nodes)),
       showHelp_(std::move(showHelp)),
       entityListExtended_(std::any_of(nodes_.begin(), nodes_.end(), IsUsedBesideConfiguredPath)),
-      frame_(nodeList_, {[this] { return entityListExtended_; }, [this] { ToggleEntityList(); }},
-             attributeList_, {}) {
+      frame_(*this, nodeList_, attributeList_, CFilterFrameWnd::RightList::Complete) {
     nodeList_.SetSmallImages(images.nodes);
     nodeList_.SetStateImages(images.states);
     attributeList_.SetStateImages(images.states);
@@ -57,7 +56,12 @@ void CAttribDialog::FillNodeList() {
     nodeList_.Fill(rows, currentRow);
 }
 
-void CAttribDialog::ToggleEntityList() {
+// Only the node list has a button.
+bool CAttribDialog::IsExtended(Pane /*pane*/) const {
+    return entityListExtended_;
+}
+
+void CAttribDialog::ToggleExtended(Pane /*pane*/) {
     entityListExtended_ = !entityListExtended_;
     FillNodeList();
 }

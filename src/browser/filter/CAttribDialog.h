@@ -31,7 +31,8 @@ protected:
 private:
     bool SelectEntity(int row) override;
     void RefreshEntityRow() override;
-    void ToggleEntityList();
+    bool IsExtended(Pane pane) const override;
+    void ToggleExtended(Pane pane) override;
     void FillNodeList();
 
     std::wstring title_;

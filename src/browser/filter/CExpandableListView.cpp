@@ -25,7 +25,7 @@ int HeaderHeight(const kit::List& list) {
 }  // namespace
 
 void CExpandableListView::Button::CreateIfNeeded(HWND parent) {
-    if (!expansion_.toggle) return;
+    if (!pane_) return;
     Create({.parent = parent,
             .className = WC_BUTTONW,
             .style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
@@ -34,12 +34,12 @@ void CExpandableListView::Button::CreateIfNeeded(HWND parent) {
 }
 
 void CExpandableListView::Button::ShowState() const {
-    SetText(kit::LoadText(expansion_.isExtended() ? IDS_REDUCE_LIST : IDS_EXTEND_LIST));
+    SetText(kit::LoadText(owner_.IsExtended(*pane_) ? IDS_REDUCE_LIST : IDS_EXTEND_LIST));
 }
 
 bool CExpandableListView::Button::OnReflectedCommand(UINT code) {
     if (code != BN_CLICKED) return false;
-    expansion_.toggle();
+    owner_.ToggleExtended(*pane_);
     ShowState();
     return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <functional>
+#include <optional>
 
+#include "browser/filter/CFilterFrameWndCallBack.h"
 #include "kit/ui/Window.h"
 
 namespace gorq {
@@ -11,15 +12,12 @@ class CMyListCtrl;
 // One pane of a filter frame: a list with a button above it that extends and reduces it.
 class CExpandableListView final : public kit::Window {
 public:
-    // Empty for a list that is always complete; the pane has no button then.
-    struct Expansion {
-        std::function<bool()> isExtended;
-        std::function<void()> toggle;
-    };
+    using Pane = CFilterFrameWndCallBack::Pane;
 
-    // The list stays the caller's; the pane creates its window.
-    CExpandableListView(CMyListCtrl& list, Expansion expansion)
-        : list_(list), button_(std::move(expansion)) {}
+    // The list stays the caller's; the pane creates its window. Its button tells the owner which pane it
+    // belongs to; without a pane, the list is always complete and there is no button.
+    CExpandableListView(CMyListCtrl& list, CFilterFrameWndCallBack& owner, std::optional<Pane> pane)
+        : list_(list), button_(owner, pane) {}
     ~CExpandableListView() override { Destroy(); }
 
     bool CreatePane(HWND parent, const RECT& rect, HFONT font);
@@ -33,7 +31,7 @@ protected:
 private:
     class Button final : public kit::Window {
     public:
-        explicit Button(Expansion expansion) : expansion_(std::move(expansion)) {}
+        Button(CFilterFrameWndCallBack& owner, std::optional<Pane> pane) : owner_(owner), pane_(pane) {}
         void CreateIfNeeded(HWND parent);
 
     protected:
@@ -43,7 +41,8 @@ private:
     private:
         void ShowState() const;
 
-        Expansion expansion_;
+        CFilterFrameWndCallBack& owner_;
+        std::optional<Pane> pane_;
     };
 
     CMyListCtrl& list_;

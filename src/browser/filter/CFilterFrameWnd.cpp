@@ -1,17 +1,20 @@
 #include "browser/filter/CFilterFrameWnd.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "browser/filter/CFilterEntityList.h"
 #include "kit/ui/Geometry.h"
 
 namespace gorq {
 
-CFilterFrameWnd::CFilterFrameWnd(CFilterEntityList& entities, CExpandableListView::Expansion entityExpansion,
-                                 CMyListCtrl& rightList, CExpandableListView::Expansion rightExpansion)
+CFilterFrameWnd::CFilterFrameWnd(CFilterFrameWndCallBack& owner, CFilterEntityList& entities,
+                                 CMyListCtrl& rightList, RightList right)
     : Splitter(Direction::SideBySide),
-      entityView_(entities, std::move(entityExpansion)),
-      rightView_(rightList, std::move(rightExpansion)) {}
+      entityView_(entities, owner, CExpandableListView::Pane::Entities),
+      rightView_(
+          rightList, owner,
+          right == RightList::Extendable ? std::optional(CExpandableListView::Pane::Right) : std::nullopt) {}
 
 bool CFilterFrameWnd::CreateOver(HWND placeholder) {
     HWND dialog = GetParent(placeholder);

@@ -13,8 +13,7 @@ CQueryBuilderDialog::CQueryBuilderDialog(UINT templateId, const wchar_t* profile
     : CFlexDialog(templateId, profileSection),
       controller_(controller),
       draft_(draft),
-      frame_(entityList_, {[this] { return entityListExtended_; }, [this] { ToggleEntityList(); }},
-             criteriaList_, {[this] { return attributeListExtended_; }, [this] { ToggleAttributeList(); }}) {
+      frame_(*this, entityList_, criteriaList_, CFilterFrameWnd::RightList::Extendable) {
     const DialogImages images = controller.GetDialogImages();
     entityList_.SetSmallImages(images.nodes);
     entityList_.SetStateImages(images.states);
@@ -78,17 +77,20 @@ void CQueryBuilderDialog::RefreshEntityRow() {
     CommitRows();
 }
 
-void CQueryBuilderDialog::ToggleEntityList() {
-    if (!CommitCurrentEntity()) return;
-    entityListExtended_ = !entityListExtended_;
-    FillEntityList();
+bool CQueryBuilderDialog::IsExtended(Pane pane) const {
+    return pane == Pane::Entities ? entityListExtended_ : attributeListExtended_;
 }
 
-// The rows are shown anew from the draft, which lacks those that could not be committed.
-void CQueryBuilderDialog::ToggleAttributeList() {
+// The criteria are shown anew from the draft, which lacks the rows that could not be committed.
+void CQueryBuilderDialog::ToggleExtended(Pane pane) {
     if (!CommitCurrentEntity()) return;
-    attributeListExtended_ = !attributeListExtended_;
-    ShowEntityCriteria();
+    if (pane == Pane::Entities) {
+        entityListExtended_ = !entityListExtended_;
+        FillEntityList();
+    } else {
+        attributeListExtended_ = !attributeListExtended_;
+        ShowEntityCriteria();
+    }
 }
 
 void CQueryBuilderDialog::OnReset() {

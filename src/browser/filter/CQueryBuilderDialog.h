@@ -33,10 +33,10 @@ protected:
     bool OnCommand(UINT id, UINT code, HWND control) override;
 
 private:
-    void ToggleEntityList();
-    void ToggleAttributeList();
     bool SelectEntity(int row) override;
     void RefreshEntityRow() override;
+    bool IsExtended(Pane pane) const override;
+    void ToggleExtended(Pane pane) override;
 
     void FillEntityList();
     void ShowEntityCriteria();

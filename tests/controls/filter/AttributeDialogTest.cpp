@@ -82,6 +82,8 @@ TEST_F(AttributeDialogTest, OpensExtendedWhenAttributesBesideTheConfiguredPathAr
         dialog.ChooseEntity(L"Project (project)");
         HWND button = FrameDialog::ButtonOf(dialog.LeftList());
         EXPECT_EQ(kit::WindowText(button), L"Reduce list");
+        // Only the nodes can be reduced; the attributes of a node are always listed whole.
+        EXPECT_EQ(FrameDialog::ButtonOf(dialog.RightList()), nullptr);
         Click(button);
         EXPECT_EQ(dialog.Entities(), Texts{L"Run"});
         EXPECT_EQ(Checked(dialog), Texts{L"started"});
