@@ -375,19 +375,33 @@ TEST(InstanceList, AListThatShrinksScrollsBackToItsRows) {
     EXPECT_EQ(list.SelectedRows(), std::vector<int>{});
 }
 
+// A shown browser in multiple-selection mode whose attribute list holds every run, all marked.
+struct MarkedRuns {
+    explicit MarkedRuns(int count) : browser(ConfigurationOptions{}, BigStoreJson(count)) {
+        browser->SetMultipleSelection(true);
+        browser.Show();
+        runs = browser.Search(L"Run");
+        browser.Model().SetMarkState(runs, MarkState::Marked);
+    }
+
+    CQuorbelList& List() { return browser->Lists().Pane().AttributeList(); }
+    std::set<NodeId> Selected() {
+        std::set<NodeId> nodes;
+        for (const int row : List().SelectedRows()) nodes.insert(NodeId{List().Rows().At(row)->key});
+        return nodes;
+    }
+
+    TestBrowser browser;
+    std::vector<NodeId> runs;
+};
+
 TEST(InstanceList, ALargeSelectionScrollsIntoViewAndStaysWithItsRows) {
     constexpr int kRuns = 2000;
-    TestBrowser browser(ConfigurationOptions{}, BigStoreJson(kRuns));
-    browser->SetMultipleSelection(true);
-    browser.Show();
-    const std::vector<NodeId> runs = browser.Search(L"Run");
-    browser.Model().SetMarkState(runs, MarkState::Marked);
-    CQuorbelList& list = browser->Lists().Pane().AttributeList();
-    const auto selected = [&] {
-        std::set<NodeId> nodes;
-        for (const int row : list.SelectedRows()) nodes.insert(NodeId{list.Rows().At(row)->key});
-        return nodes;
-    };
+    MarkedRuns marked(kRuns);
+    BrowserModel& model = marked.browser.Model();
+    CQuorbelList& list = marked.List();
+    const std::vector<NodeId>& runs = marked.runs;
+    const auto selected = [&] { return marked.Selected(); };
 
     Click(ListCellPoint(list.Handle(), 3));
     PressKey(VK_END, {VK_SHIFT});
@@ -395,7 +409,7 @@ TEST(InstanceList, ALargeSelectionScrollsIntoViewAndStaysWithItsRows) {
     EXPECT_EQ(selected(), std::set(runs.begin() + 3, runs.end() - 1));
     EXPECT_GE(list.Send(LVM_GETTOPINDEX) + list.Send(LVM_GETCOUNTPERPAGE), kRuns);
 
-    browser.Model().SetMarkState(std::vector{runs[0], runs[3]}, MarkState::Unmarked);
+    model.SetMarkState(std::vector{runs[0], runs[3]}, MarkState::Unmarked);
     EXPECT_EQ(selected(), std::set(runs.begin() + 4, runs.end() - 1));
     list.SortItems(0, false);
     EXPECT_EQ(selected(), std::set(runs.begin() + 4, runs.end() - 1));
@@ -404,17 +418,10 @@ TEST(InstanceList, ALargeSelectionScrollsIntoViewAndStaysWithItsRows) {
 // A sort scatters the selection, which the list then holds in many pieces.
 TEST(InstanceList, AScatteredSelectionFollowsItsRowsThroughSortsAndRemovals) {
     constexpr int kRuns = 3000;
-    TestBrowser browser(ConfigurationOptions{}, BigStoreJson(kRuns));
-    browser->SetMultipleSelection(true);
-    browser.Show();
-    const std::vector<NodeId> runs = browser.Search(L"Run");
-    browser.Model().SetMarkState(runs, MarkState::Marked);
-    CQuorbelList& list = browser->Lists().Pane().AttributeList();
-    const auto selected = [&] {
-        std::set<NodeId> nodes;
-        for (const int row : list.SelectedRows()) nodes.insert(NodeId{list.Rows().At(row)->key});
-        return nodes;
-    };
+    MarkedRuns marked(kRuns);
+    BrowserModel& model = marked.browser.Model();
+    CQuorbelList& list = marked.List();
+    const auto selected = [&] { return marked.Selected(); };
     std::vector<int> everyOther;
     for (int row = 0; row < kRuns; row += 2) everyOther.push_back(row);
     list.SetSelectedRows(everyOther);
@@ -436,14 +443,14 @@ TEST(InstanceList, AScatteredSelectionFollowsItsRowsThroughSortsAndRemovals) {
     int above = list.FocusedRow() - 1;
     while (!list.IsSelected(above)) --above;
     const NodeId removed{list.Rows().At(above)->key};
-    browser.Model().UnmarkNode(removed);
+    model.UnmarkNode(removed);
     PumpMessages();
     expected.erase(removed);
     EXPECT_EQ(selected(), expected);
     EXPECT_EQ(NodeId{list.Rows().At(list.FocusedRow())->key}, focused);
     EXPECT_EQ(list.RowCount(), kRuns - 1);
 
-    browser.Model().UnmarkNode(focused);
+    model.UnmarkNode(focused);
     PumpMessages();
     expected.erase(focused);
     EXPECT_EQ(selected(), expected);

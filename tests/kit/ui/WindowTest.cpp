@@ -166,17 +166,29 @@ TEST(Dialog, EndsWhenItsOwnerGoesTheProgramQuitsOrItsSetUpThrows) {
     EXPECT_EQ(RunWith(dialog, top.Handle(), [&] { top.Destroy(); }), IDCANCEL);
 }
 
-TEST(Splitter, KeepsTheProportionThatTheUserDragged) {
-    TestWindow top(400 + Splitter::kBarSize, 100);
-    Splitter splitter(Splitter::Direction::SideBySide);
+// Two panes side by side in a window 400 pixels wide beside the bar.
+struct SideBySide {
+    SideBySide() {
+        splitter.Create({.parent = top.Handle()});
+        left.Create({.parent = splitter.Handle()});
+        right.Create({.parent = splitter.Handle()});
+        splitter.SetPanes(&left, &right);
+    }
+
+    std::pair<int, int> Widths() const { return {Width(left.ClientRect()), Width(right.ClientRect())}; }
+
+    TestWindow top{400 + Splitter::kBarSize, 100};
+    Splitter splitter{Splitter::Direction::SideBySide};
     Window left;
     Window right;
-    splitter.Create({.parent = top.Handle()});
-    left.Create({.parent = splitter.Handle()});
-    right.Create({.parent = splitter.Handle()});
-    splitter.SetPanes(&left, &right);
+};
+
+TEST(Splitter, KeepsTheProportionThatTheUserDragged) {
+    SideBySide panes;
+    TestWindow& top = panes.top;
+    Splitter& splitter = panes.splitter;
     top.Fill(splitter.Handle());
-    const auto widths = [&] { return std::pair(Width(left.ClientRect()), Width(right.ClientRect())); };
+    const auto widths = [&] { return panes.Widths(); };
 
     const POINT bar = CenterOf(splitter.Handle(), splitter.BarRect());
     Drag(bar, {bar.x - 100, bar.y});
@@ -187,25 +199,20 @@ TEST(Splitter, KeepsTheProportionThatTheUserDragged) {
     EXPECT_EQ(widths(), std::pair(200, 600));
 
     splitter.ShowPane(Splitter::Pane::First, false);
-    EXPECT_FALSE(IsWindowVisible(left.Handle()));
+    EXPECT_FALSE(IsWindowVisible(panes.left.Handle()));
     EXPECT_EQ(widths().second, 800 + Splitter::kBarSize);
-    EXPECT_EQ(GetFocus(), right.Handle());
+    EXPECT_EQ(GetFocus(), panes.right.Handle());
     splitter.ShowPane(Splitter::Pane::First, true);
     EXPECT_EQ(widths(), std::pair(200, 600));
 }
 
 TEST(Splitter, NeitherDraggingNorResizingTakesAPaneBelowItsLeastLength) {
-    TestWindow top(400 + Splitter::kBarSize, 100);
-    Splitter splitter(Splitter::Direction::SideBySide);
-    Window left;
-    Window right;
-    splitter.Create({.parent = top.Handle()});
-    left.Create({.parent = splitter.Handle()});
-    right.Create({.parent = splitter.Handle()});
-    splitter.SetPanes(&left, &right);
+    SideBySide panes;
+    TestWindow& top = panes.top;
+    Splitter& splitter = panes.splitter;
     splitter.SetLeastLengths(50, 80);
     top.Fill(splitter.Handle());
-    const auto widths = [&] { return std::pair(Width(left.ClientRect()), Width(right.ClientRect())); };
+    const auto widths = [&] { return panes.Widths(); };
     const auto dragBarTo = [&](LONG x) {
         const POINT bar = CenterOf(splitter.Handle(), splitter.BarRect());
         Drag(bar, {x, bar.y});
