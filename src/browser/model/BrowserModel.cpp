@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "browser/model/AncestorChain.h"
+#include "browser/model/MetaNodes.h"
 #include "browser/model/ModelCore.h"
 #include "browser/model/Refresh.h"
 #include "data/access/CDataBaseIF.h"

@@ -106,7 +106,9 @@ public:
 
     // Focus
 
-    // The focus has moved within a pane. The property list follows, then the owner is told.
+    // The focused item of a pane has changed: makes the node the focused one, binds the property list to it
+    // (for a tree, unless the right or the middle button alone moved the focus), then sends the owner its
+    // NotifyFocus. The selection stays as it is; the name is that of the browser window's gate.
     void NotifySelection(NodeId node, DWORD keyState, Component component);
     NodeId GetFocusedNode() const;
 

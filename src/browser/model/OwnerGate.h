@@ -28,7 +28,7 @@ public:
     // Whether the branch is to open or shut.
     bool NotifyDoubleClick(NodeId node) const;
     void NotifyHelp(unsigned context) const;
-    // The panes go through BrowserModel::NotifySelection.
+    // The panes go through BrowserModel::NotifySelection, which moves the focus and the property list first.
     void NotifyFocus(NodeId node, DWORD keyState, Component component) const;
     void NotifyKeyPressed(NodeId node, short key, DWORD keyState, Component component) const;
     // Whether the menu is to be shown.
