@@ -29,7 +29,14 @@ struct Chain {
 
 class ChainFinder {
 public:
-    ChainFinder(ModelCore& core, NodeId node) : core_(core), node_(node) {}
+    ChainFinder(const CDataBaseIF& dataBase, const ITNBConfig& config, NodeStore& nodes,
+                const OwnerGate& owner, const ChildSources& sources, NodeId node)
+        : dataBase_(dataBase),
+          config_(config),
+          nodes_(nodes),
+          owner_(owner),
+          sources_(sources),
+          node_(node) {}
 
     std::optional<Chain> Find();
 
@@ -39,15 +46,19 @@ private:
     bool AddLink(const BrowserNode& parent, const Level& level);
     BrowserNode* FindShownNode(const Level& level) const;
 
-    ModelCore& core_;
+    const CDataBaseIF& dataBase_;
+    const ITNBConfig& config_;
+    NodeStore& nodes_;
+    const OwnerGate& owner_;
+    const ChildSources& sources_;
     NodeId node_;
     Chain chain_;
 };
 
 std::optional<Chain> ChainFinder::Find() {
     // Asking for it makes the configuration work out the select path.
-    core_.config.GetSelectElement();
-    const BrowserNode& node = *core_.nodes.Find(node_);
+    config_.GetSelectElement();
+    const BrowserNode& node = *nodes_.Find(node_);
     Level level{node.element, node.instance};
     while (!IsBelowRoot(level)) {
         const std::optional<Level> parent = FindParent(level);
@@ -61,27 +72,25 @@ std::optional<Chain> ChainFinder::Find() {
         if (chain_.anchor) return chain_;
         level = *parent;
     }
-    chain_.anchor = core_.nodes.Root();
+    chain_.anchor = nodes_.Root();
     return AddLink(*chain_.anchor, level) ? std::optional(chain_) : std::nullopt;
 }
 
 bool ChainFinder::IsBelowRoot(const Level& level) const {
-    return core_.config.IsMetaInfoElement(level.element) &&
-           core_.config.GetBrowseType(level.element) == NodeKind::Entity;
+    return config_.IsMetaInfoElement(level.element) &&
+           config_.GetBrowseType(level.element) == NodeKind::Entity;
 }
 
 std::optional<Level> ChainFinder::FindParent(const Level& level) const {
-    const ITNBConfig& config = core_.config;
-    Quellbase::ToInstDa* element = config.GetParentInSelectPath(level.element);
+    Quellbase::ToInstDa* element = config_.GetParentInSelectPath(level.element);
     if (!element) return std::nullopt;
-    const hv::vek::String inverse = core_.dataBase.GetInverseRelationName(
-        config.GetEntityOfElement(element), config.GetElementName(level.element));
+    const hv::vek::String inverse = dataBase_.GetInverseRelationName(config_.GetEntityOfElement(element),
+                                                                     config_.GetElementName(level.element));
     if (inverse.IsEmpty()) return std::nullopt;
 
-    core_.owner.ReportFilteredEntity(chain_.links.empty() ? node_ : NodeId::None, std::wstring(inverse), 1,
-                                     1);
-    if (!core_.nodes.Find(node_) || !core_.dataBase.InstanceExists(level.instance)) return std::nullopt;
-    const InstanceBlock block = core_.dataBase.GetReferencedInstances(level.instance, inverse, 1, 1);
+    owner_.ReportFilteredEntity(chain_.links.empty() ? node_ : NodeId::None, std::wstring(inverse), 1, 1);
+    if (!nodes_.Find(node_) || !dataBase_.InstanceExists(level.instance)) return std::nullopt;
+    const InstanceBlock block = dataBase_.GetReferencedInstances(level.instance, inverse, 1, 1);
     if (block.entries.size() != 1) return std::nullopt;
     return Level{element, block.entries.front().instance};
 }
@@ -93,22 +102,22 @@ bool ChainFinder::AddLink(const BrowserNode& parent, const Level& level) {
                     [&](const Chain::Link& link) { return isOfLevel(link.source); }))
         return false;
 
-    const std::vector<ChildSource> sources = core_.sources.Of(parent);
+    const std::vector<ChildSource> sources = sources_.Of(parent);
     const auto source = std::find_if(sources.begin(), sources.end(), isOfLevel);
     if (source == sources.end() || !source->HasInstances()) return false;
     // A root element that shows all attributes is the element of hits of any entity.
-    const CDataBaseIF& dataBase = core_.dataBase;
-    if (source->entity && !(dataBase.InstanceExists(level.instance) &&
-                            dataBase.IsKindOf(dataBase.GetEntityOfInstance(level.instance), source->entity)))
+    if (source->entity &&
+        !(dataBase_.InstanceExists(level.instance) &&
+          dataBase_.IsKindOf(dataBase_.GetEntityOfInstance(level.instance), source->entity)))
         return false;
-    const bool showsGroup = !core_.sources.IsReadWithParent(*source);
-    if (showsGroup && core_.config.GetBrowseMetaIcon(level.element) == image::kNone) return false;
+    const bool showsGroup = !sources_.IsReadWithParent(*source);
+    if (showsGroup && config_.GetBrowseMetaIcon(level.element) == image::kNone) return false;
     chain_.links.insert(chain_.links.begin(), {*source, level.instance});
     return true;
 }
 
 BrowserNode* ChainFinder::FindShownNode(const Level& level) const {
-    const BrowserObject* object = core_.nodes.FindObject(level.instance);
+    const BrowserObject* object = nodes_.FindObject(level.instance);
     if (!object) return nullptr;
     return object->FindNode(
         [&](const BrowserNode& node) { return !node.hidden && node.element == level.element; });
@@ -116,18 +125,18 @@ BrowserNode* ChainFinder::FindShownNode(const Level& level) const {
 
 }  // namespace
 
-NodeId EnsureAncestorChain(ModelCore& core, NodeId node) {
-    const std::optional<Chain> chain = ChainFinder(core, node).Find();
+NodeId AncestorChain::EnsureAncestorChain(NodeId node) {
+    const std::optional<Chain> chain = ChainFinder(dataBase_, config_, nodes_, owner_, sources_, node).Find();
     if (!chain) return NodeId::None;
     // The owner may have refreshed the store meanwhile.
     for (const Chain::Link& link : chain->links) {
-        if (!core.dataBase.InstanceExists(link.instance)) return NodeId::None;
+        if (!dataBase_.InstanceExists(link.instance)) return NodeId::None;
     }
 
     BrowserNode* placed = chain->anchor;
-    core.Change([&] {
+    core_.Change([&] {
         for (const Chain::Link& link : chain->links) {
-            placed = &core.builder.InsertInstance(*placed, link.source, link.instance);
+            placed = &builder_.InsertInstance(*placed, link.source, link.instance);
         }
     });
     return placed->id;

@@ -4,10 +4,7 @@
 #include <iterator>
 #include <unordered_set>
 
-#include "browser/model/AncestorChain.h"
-#include "browser/model/MetaNodes.h"
 #include "browser/model/ModelCore.h"
-#include "browser/model/Refresh.h"
 #include "data/access/CDataBaseIF.h"
 #include "data/config/ITNBConfig.h"
 
@@ -145,13 +142,13 @@ void BrowserModel::LoadMore(NodeId more) {
 Result BrowserModel::RefreshNode(NodeId node, KeepNodes keep) {
     if (node != NodeId::None && !ContainsNode(node)) return Result::NodeNotInBrowser;
     if (!IsConnected()) return Result::NoRoot;
-    Refresh(*core_, node == NodeId::None ? GetRoot()->id : node, keep);
+    core_->refresh.Run(node == NodeId::None ? GetRoot()->id : node, keep);
     return Result::Ok;
 }
 
 void BrowserModel::ToggleMetaInfo() {
     if (IsConnected()) {
-        ShowMetaNodes(*core_, !GetConfig().IsMetaInfoShown());
+        core_->metaNodes.ShowMetaNodes(!GetConfig().IsMetaInfoShown());
     } else {
         GetConfig().SetMetaInfoShown(!GetConfig().IsMetaInfoShown());
     }
@@ -171,7 +168,7 @@ bool BrowserModel::ShowNode(NodeId node, Component tree) {
     const BrowserNode* twin = given->hidden ? given->object->FindShown() : given;
     if (!twin && !given->element) return true;
 
-    BrowserNode* shown = core_->nodes.Find(twin ? twin->id : EnsureAncestorChain(*core_, node));
+    BrowserNode* shown = core_->nodes.Find(twin ? twin->id : core_->ancestors.EnsureAncestorChain(node));
     if (!shown) return false;
     const NodeId shownId = shown->id;
     SelectionChange change;

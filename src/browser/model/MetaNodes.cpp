@@ -22,25 +22,24 @@ std::vector<NodeId> FindUnloadedGroups(NodeStore& nodes) {
 
 }  // namespace
 
-void ShowMetaNodes(ModelCore& core, bool show) {
+void MetaNodes::ShowMetaNodes(bool show) {
     const kit::WaitCursor wait;
-    const NodeId root = core.nodes.Root()->id;
+    const NodeId root = nodes_.Root()->id;
     // Once hidden, a group cannot be expanded, so its first block is read now.
-    if (!show) core.ReportBlocks(FindUnloadedGroups(core.nodes));
-    if (!core.nodes.Find(root)) return;
+    if (!show) core_.ReportBlocks(FindUnloadedGroups(nodes_));
+    if (!nodes_.Find(root)) return;
 
-    core.views.Trees().SaveTreeState();
-    core.Change([&] {
-        core.remover.DropVanished(core.dataBase);
-        core.config.SetMetaInfoShown(show);
-        for (BrowserNode* node : core.nodes.AllNodes()) {
-            if (node->IsMeta()) core.nodes.SetHidden(*node, !show);
+    views_.Trees().SaveTreeState();
+    core_.Change([&] {
+        remover_.DropVanished(dataBase_);
+        config_.SetMetaInfoShown(show);
+        for (BrowserNode* node : nodes_.AllNodes()) {
+            if (node->IsMeta()) nodes_.SetHidden(*node, !show);
         }
         if (!show) {
-            for (const NodeId group : FindUnloadedGroups(core.nodes))
-                core.builder.BuildChildren(*core.nodes.Find(group));
+            for (const NodeId group : FindUnloadedGroups(nodes_)) builder_.BuildChildren(*nodes_.Find(group));
         }
-        core.views.RebuildTrees();
+        views_.RebuildTrees();
     });
 }
 

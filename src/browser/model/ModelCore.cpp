@@ -28,7 +28,6 @@ void ModelCore::ChangeAndNotify(const std::function<void()>& change, const std::
 
 void ModelCore::ReportBlocks(std::span<const NodeId> parents) {
     if (!owner.WantsBlockReports()) return;
-    if (!owner.WantsBlockReports()) return;
     for (const NodeId id : parents) {
         const BrowserNode* parent = nodes.Find(id);
         if (!parent) continue;

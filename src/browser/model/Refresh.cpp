@@ -8,15 +8,14 @@
 #include "kit/ui/WaitCursor.h"
 
 namespace gorq {
-namespace {
 
 // The nodes of a branch that have children, parents first. A hidden group is read with its parent.
-struct LoadedNodes {
+struct Refresh::LoadedNodes {
     std::vector<NodeId> expanded;
     std::vector<NodeId> collapsed;
 };
 
-LoadedNodes FindLoadedNodes(const BrowserNode* branch, const ITreeViews& trees) {
+Refresh::LoadedNodes Refresh::FindLoadedNodes(const BrowserNode* branch, const ITreeViews& trees) {
     LoadedNodes loaded;
     std::vector<const BrowserNode*> pending;
     if (branch) pending.push_back(branch);
@@ -36,46 +35,43 @@ LoadedNodes FindLoadedNodes(const BrowserNode* branch, const ITreeViews& trees) 
     return loaded;
 }
 
-void Reload(ModelCore& core, const LoadedNodes& loaded, KeepNodes keep) {
+void Refresh::Reload(const LoadedNodes& loaded, KeepNodes keep) {
     for (const NodeId id : loaded.collapsed) {
-        BrowserNode* node = core.nodes.Find(id);
+        BrowserNode* node = nodes_.Find(id);
         if (!node) continue;
-        core.remover.DropBranches(core.nodes.DetachChildren(*node));
-        if (keep == KeepNodes::No) core.marking.ForgetPartlyMarked(*node);
+        remover_.DropBranches(nodes_.DetachChildren(*node));
+        if (keep == KeepNodes::No) marking_.ForgetPartlyMarked(*node);
     }
     for (const NodeId id : loaded.expanded) {
-        BrowserNode* node = core.nodes.Find(id);
-        if (node && !node->hidden) core.builder.BuildChildren(*node);
+        BrowserNode* node = nodes_.Find(id);
+        if (node && !node->hidden) builder_.BuildChildren(*node);
     }
-    if (keep == KeepNodes::No) core.remover.ForgetDropped();
+    if (keep == KeepNodes::No) remover_.ForgetDropped();
     // A filter may have hidden just the unmarked children. If that marked their parent, they would all be
     // marked on their return.
-    core.marking.PropagateMarkUp(MarkParents::No);
+    marking_.PropagateMarkUp(MarkParents::No);
 }
 
-}  // namespace
-
-void Refresh(ModelCore& core, NodeId branch, KeepNodes keep) {
+void Refresh::Run(NodeId branch, KeepNodes keep) {
     const kit::WaitCursor wait;
-    ITreeViews& trees = core.views.Trees();
-    const NodeId root = core.nodes.Root()->id;
-    if (core.owner.WantsBlockReports())
-        core.ReportBlocks(FindLoadedNodes(core.nodes.Find(branch), trees).expanded);
-    if (!core.nodes.Find(root)) return;
+    ITreeViews& trees = views_.Trees();
+    const NodeId root = nodes_.Root()->id;
+    if (core_.WantsBlockReports()) core_.ReportBlocks(FindLoadedNodes(nodes_.Find(branch), trees).expanded);
+    if (!nodes_.Find(root)) return;
 
     trees.SaveTreeState();
     const std::array current{trees.GetSelectedNodeData(kTrees[0]), trees.GetSelectedNodeData(kTrees[1])};
-    const LoadedNodes loaded = FindLoadedNodes(core.nodes.Find(branch), trees);
+    const LoadedNodes loaded = FindLoadedNodes(nodes_.Find(branch), trees);
     // One change, or a parent would count as marked between losing its unmarked children and getting new
     // ones.
-    core.Change([&] {
-        core.dataBase.Refresh();
-        core.remover.DropVanished(core.dataBase);
-        Reload(core, loaded, keep);
-        core.views.RebuildTrees();
+    core_.Change([&] {
+        dataBase_.Refresh();
+        remover_.DropVanished(dataBase_);
+        Reload(loaded, keep);
+        views_.RebuildTrees();
     });
-    core.builder.RenameLooseNodes();
-    core.views.Lists().RefreshLists();
+    builder_.RenameLooseNodes();
+    views_.Lists().RefreshLists();
     for (std::size_t i = 0; i < kTrees.size(); ++i) trees.SelectNode(current[i], kTrees[i]);
 }
 

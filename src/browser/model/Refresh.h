@@ -1,12 +1,46 @@
-// Rebuilding a branch of the trees after the store has changed.
 #pragma once
 
 #include "browser/model/BrowserModel.h"
 
 namespace gorq {
 
-// Refreshes the store and reads the expanded nodes of a branch again. The others lose their children, which
-// are read when they are next expanded. Instances that have vanished go, wherever they are.
-void Refresh(ModelCore& core, NodeId branch, KeepNodes keep);
+class ChildBuilder;
+class ITreeViews;
+class Marking;
+class NodeRemover;
+class NodeStore;
+class ViewUpdates;
+
+// Rebuilds a branch of the trees after the store has changed: refreshes the store and reads the expanded
+// nodes of the branch again. The others lose their children, which are read when they are next expanded.
+// Instances that have vanished go, wherever they are. ModelCore owns it and runs its change.
+class Refresh {
+public:
+    Refresh(ModelCore& core, CDataBaseIF& dataBase, NodeStore& nodes, ViewUpdates& views, Marking& marking,
+            NodeRemover& remover, ChildBuilder& builder)
+        : core_(core),
+          dataBase_(dataBase),
+          nodes_(nodes),
+          views_(views),
+          marking_(marking),
+          remover_(remover),
+          builder_(builder) {}
+
+    void Run(NodeId branch, KeepNodes keep);
+
+private:
+    struct LoadedNodes;
+
+    static LoadedNodes FindLoadedNodes(const BrowserNode* branch, const ITreeViews& trees);
+    void Reload(const LoadedNodes& loaded, KeepNodes keep);
+
+    ModelCore& core_;
+    CDataBaseIF& dataBase_;
+    NodeStore& nodes_;
+    ViewUpdates& views_;
+    Marking& marking_;
+    NodeRemover& remover_;
+    ChildBuilder& builder_;
+};
 
 }  // namespace gorq
