@@ -4,6 +4,8 @@
 #include <unknwn.h>
 #include <wrl/client.h>
 
+#include <unordered_map>
+
 #include "kit/ui/Geometry.h"
 #include "kit/ui/Module.h"
 
@@ -14,11 +16,12 @@ using Microsoft::WRL::ComPtr;
 
 constexpr UINT_PTR kSubclassId = 1;
 
-// The class of plain windows. The platform does not unregister a DLL's classes when it unloads.
+// The class of plain windows, whose procedure is the objects' own. The platform does not unregister a DLL's
+// classes when it unloads.
 class PlainClass {
 public:
-    static const wchar_t* Name() {
-        static const PlainClass registration;
+    static const wchar_t* Name(WNDPROC procedure) {
+        static const PlainClass registration(procedure);
         return kName;
     }
 
@@ -28,10 +31,10 @@ public:
 private:
     static constexpr const wchar_t* kName = L"KitWindow";
 
-    PlainClass() {
+    explicit PlainClass(WNDPROC procedure) {
         WNDCLASSW windowClass = {};
         windowClass.style = CS_DBLCLKS;
-        windowClass.lpfnWndProc = DefWindowProcW;
+        windowClass.lpfnWndProc = procedure;
         windowClass.hInstance = ModuleHandle();
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
@@ -41,13 +44,48 @@ private:
     ~PlainClass() { UnregisterClassW(kName, ModuleHandle()); }
 };
 
-// The window property that leads to the object. Another module may have a kit of its own, so the name
-// holds this one's address.
-const wchar_t* ObjectProperty() {
-    static const std::wstring name =
-        L"KitWindow" + std::to_wstring(reinterpret_cast<UINT_PTR>(ModuleHandle()));
-    return name.c_str();
-}
+// Holds a lock for one scope, shared or alone.
+template <void (*Acquire)(PSRWLOCK), void (*Release)(PSRWLOCK)>
+class LockScope {
+public:
+    explicit LockScope(SRWLOCK& lock) : lock_(lock) { Acquire(&lock_); }
+    ~LockScope() { Release(&lock_); }
+    LockScope(const LockScope&) = delete;
+    LockScope& operator=(const LockScope&) = delete;
+
+private:
+    SRWLOCK& lock_;
+};
+using SharedLock = LockScope<AcquireSRWLockShared, ReleaseSRWLockShared>;
+using ExclusiveLock = LockScope<AcquireSRWLockExclusive, ReleaseSRWLockExclusive>;
+
+// Leads from a window to its object. A window property would cost some systems a call to their window
+// server on every message and notification; this costs a lookup. Each module has its own.
+class Objects {
+public:
+    static Objects& Instance() {
+        static Objects objects;
+        return objects;
+    }
+
+    Window* Find(HWND window) {
+        const SharedLock lock(lock_);
+        const auto found = objects_.find(window);
+        return found == objects_.end() ? nullptr : found->second;
+    }
+    void Add(HWND window, Window* object) {
+        const ExclusiveLock lock(lock_);
+        objects_[window] = object;
+    }
+    void Remove(HWND window) {
+        const ExclusiveLock lock(lock_);
+        objects_.erase(window);
+    }
+
+private:
+    SRWLOCK lock_ = SRWLOCK_INIT;
+    std::unordered_map<HWND, Window*> objects_;
+};
 
 IUnknown* NearestKeepAlive(HWND start) {
     for (HWND window = start; window; window = GetParent(window)) {
@@ -83,11 +121,15 @@ bool Window::Create(const WindowParams& params) {
     if (handle_) return false;
     RegisterCommonControls();
     const RECT& rect = params.rect;
-    HWND window =
-        CreateWindowExW(params.exStyle, params.className ? params.className : PlainClass::Name(), params.text,
-                        params.style, rect.left, rect.top, Width(rect), Height(rect), params.parent,
-                        reinterpret_cast<HMENU>(UINT_PTR{params.id}), ModuleHandle(), nullptr);
+    HWND window = CreateWindowExW(
+        params.exStyle, params.className ? params.className : PlainClass::Name(ClassProcedure), params.text,
+        params.style, rect.left, rect.top, Width(rect), Height(rect), params.parent,
+        reinterpret_cast<HMENU>(UINT_PTR{params.id}), ModuleHandle(), nullptr);
     if (!window) return false;
+    if (!params.className) {
+        Bind(window, params.parent, Procedure::Class);
+        return Start();
+    }
     if (Subclass(window, params.parent)) return Start();
     DestroyWindow(window);
     return false;
@@ -99,11 +141,17 @@ bool Window::Attach(HWND window) {
 
 bool Window::Subclass(HWND window, HWND parent) {
     if (handle_ || !window || FromHandle(window)) return false;
-    if (!SetWindowSubclass(window, Procedure, kSubclassId, reinterpret_cast<DWORD_PTR>(this))) return false;
-    SetPropW(window, ObjectProperty(), this);
-    handle_ = window;
-    inheritedKeepAlive_ = NearestKeepAlive(parent);
+    if (!SetWindowSubclass(window, SubclassProcedure, kSubclassId, reinterpret_cast<DWORD_PTR>(this)))
+        return false;
+    Bind(window, parent, Procedure::Subclass);
     return true;
+}
+
+void Window::Bind(HWND window, HWND parent, Procedure procedure) {
+    Objects::Instance().Add(window, this);
+    handle_ = window;
+    procedure_ = procedure;
+    inheritedKeepAlive_ = NearestKeepAlive(parent);
 }
 
 bool Window::Start() {
@@ -116,8 +164,8 @@ bool Window::Start() {
 }
 
 void Window::Unsubclass() {
-    RemovePropW(handle_, ObjectProperty());
-    RemoveWindowSubclass(handle_, Procedure, kSubclassId);
+    Objects::Instance().Remove(handle_);
+    if (procedure_ == Procedure::Subclass) RemoveWindowSubclass(handle_, SubclassProcedure, kSubclassId);
     handle_ = nullptr;
     inheritedKeepAlive_ = nullptr;
 }
@@ -128,7 +176,7 @@ void Window::Destroy() {
 
 Window* Window::FromHandle(HWND window) {
     if (!window || GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId()) return nullptr;
-    return static_cast<Window*>(GetPropW(window, ObjectProperty()));
+    return Objects::Instance().Find(window);
 }
 
 bool Window::PreTranslate(HWND root, MSG& message) {
@@ -147,17 +195,30 @@ bool Window::PreTranslate(HWND root, MSG& message) {
     return false;
 }
 
+// Until the object is bound, and after it has let go, the window is left to the platform.
+LRESULT CALLBACK Window::ClassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    Window* object = FromHandle(window);
+    return object ? Dispatch(*object, message, wParam, lParam)
+                  : DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK Window::SubclassProcedure(HWND /*window*/, UINT message, WPARAM wParam, LPARAM lParam,
+                                           UINT_PTR /*id*/, DWORD_PTR self) noexcept {
+    return Dispatch(*reinterpret_cast<Window*>(self), message, wParam, lParam);
+}
+
 // The object may be gone when a handler returns, so nothing here touches it afterwards.
-LRESULT CALLBACK Window::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,
-                                   DWORD_PTR self) noexcept {
-    auto* object = reinterpret_cast<Window*>(self);
-    const ComPtr<IUnknown> keepAlive(object->KeepAlive());
+LRESULT Window::Dispatch(Window& object, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    const ComPtr<IUnknown> keepAlive(object.KeepAlive());
+    HWND window = object.handle_;
     if (message == WM_NCDESTROY) {
-        object->Unsubclass();
-        return DefSubclassProc(window, message, wParam, lParam);
+        const Procedure procedure = object.procedure_;
+        object.Unsubclass();
+        return procedure == Procedure::Class ? DefWindowProcW(window, message, wParam, lParam)
+                                             : DefSubclassProc(window, message, wParam, lParam);
     }
     try {
-        return object->HandleMessage(message, wParam, lParam);
+        return object.HandleMessage(message, wParam, lParam);
     } catch (...) {
         // Left invalid, the window would be asked to paint again and again.
         if (message == WM_PAINT) ValidateRect(window, nullptr);
@@ -206,7 +267,9 @@ std::optional<LRESULT> Window::RouteNotify(NMHDR& header) {
 }
 
 LRESULT Window::Default(UINT message, WPARAM wParam, LPARAM lParam) const {
-    return handle_ ? DefSubclassProc(handle_, message, wParam, lParam) : 0;
+    if (!handle_) return 0;
+    return procedure_ == Procedure::Class ? DefWindowProcW(handle_, message, wParam, lParam)
+                                          : DefSubclassProc(handle_, message, wParam, lParam);
 }
 
 void Window::SetFont(HFONT font) {

@@ -107,14 +107,21 @@ protected:
     bool Subclass(HWND window, HWND parent);
 
 private:
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                      DWORD_PTR self) noexcept;
+    // How the messages reach the object: a plain window's class is this module's, a control is subclassed.
+    enum class Procedure { Class, Subclass };
+
+    static LRESULT CALLBACK ClassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+    static LRESULT CALLBACK SubclassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                              UINT_PTR id, DWORD_PTR self) noexcept;
+    static LRESULT Dispatch(Window& object, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+    void Bind(HWND window, HWND parent, Procedure procedure);
     bool Start();
     void Unsubclass();
     bool RouteCommand(WPARAM wParam, HWND control);
     std::optional<LRESULT> RouteNotify(NMHDR& header);
 
     HWND handle_ = nullptr;
+    Procedure procedure_ = Procedure::Subclass;
     HFONT font_ = nullptr;
     IUnknown* keepAlive_ = nullptr;
     IUnknown* inheritedKeepAlive_ = nullptr;
