@@ -1,10 +1,10 @@
 #pragma once
 
 #include <algorithm>
-#include <set>
 
 #include "browser/model/BrowserNode.h"
 #include "browser/model/ObjectSequence.h"
+#include "browser/model/TwinSet.h"
 
 namespace gorq {
 
@@ -23,12 +23,8 @@ struct ChildTally {
 // selection and the row in the attribute list belong to the object; the nodes only mirror them. The node
 // store owns it for as long as it has a node.
 struct BrowserObject {
-    // An instance that thousands of others refer to has as many nodes, which come and go one by one.
-    struct ByAge {
-        bool operator()(const BrowserNode* a, const BrowserNode* b) const { return a->id < b->id; }
-    };
-    std::set<BrowserNode*, ByAge> nodes;
-    std::set<BrowserNode*, ByAge> looseNodes;  // Those among them that are loose.
+    TwinSet nodes;
+    TwinSet looseNodes;  // Those among them that are loose.
 
     // Unmarked unless one of the nodes is markable.
     MarkState markState = MarkState::Unmarked;
@@ -40,7 +36,7 @@ struct BrowserObject {
     BrowserNode* selectedNode = nullptr;
     BrowserNode* listedNode = nullptr;
 
-    BrowserNode& Oldest() const { return **nodes.begin(); }
+    BrowserNode& Oldest() const { return *nodes.Oldest(); }
     bool IsInstance() const { return Oldest().IsInstance(); }
     // An instance that has no item in the trees.
     bool IsLoose() const { return looseNodes.size() == nodes.size(); }

@@ -29,7 +29,7 @@ const BrowserNode* NodeStore::Find(NodeId id) const {
 }
 
 BrowserObject* NodeStore::FindObject(const Quellbase::ToInstDa* instance) {
-    const auto found = objects_.find({instance, {}});
+    const auto found = objects_.find(instance);
     return found == objects_.end() ? nullptr : &found->second;
 }
 
@@ -47,7 +47,7 @@ BrowserNode& NodeStore::Create(BrowserNode draft) {
     if (node.kind == NodeKind::Root) root_ = &node;
     if (!node.IsInstance() && !node.IsGroup()) return node;
 
-    BrowserObject& object = objects_[GetObjectKey(node)];
+    BrowserObject& object = ObjectOf(node);
     node.object = &object;
     object.nodes.insert(&node);
     node.markState = node.markable ? object.markState : MarkState::None;
@@ -64,7 +64,7 @@ void NodeStore::Delete(BrowserNode& node) {
     if (BrowserObject* object = node.object) {
         object->looseNodes.erase(&node);
         object->nodes.erase(&node);
-        if (object->nodes.empty()) objects_.erase(GetObjectKey(node));
+        if (object->nodes.empty()) EraseObject(node);
     }
     nodes_.erase(NodeId{node.id});
 }
@@ -73,6 +73,7 @@ void NodeStore::Clear() {
     root_ = nullptr;
     nodes_.clear();
     objects_.clear();
+    groups_.clear();
     changedParents_.clear();
     looseToReview_.clear();
 }
@@ -130,12 +131,14 @@ void NodeStore::SetMarkable(BrowserNode& node, bool markable) {
 }
 
 void NodeStore::ResetMarkStates() {
-    for (auto& [key, object] : objects_) {
+    const auto reset = [this](BrowserObject& object) {
         object.markState = MarkState::Unmarked;
         object.markTicket = ObjectSequence::kNoTicket;
         object.tally = {};
         ReviewLooseNodes(object);
-    }
+    };
+    for (auto& entry : objects_) reset(entry.second);
+    for (auto& entry : groups_) reset(entry.second);
     for (auto& [id, node] : nodes_) {
         node.markState = node.markable ? MarkState::Unmarked : MarkState::None;
         Count(node, +1);
@@ -148,9 +151,20 @@ void NodeStore::ReviewLooseNodes(const BrowserObject& object) {
 
 // A reference group is an object of its own, or its mark would be that of the instance that owns it and of
 // that instance's other groups.
-NodeStore::ObjectKey NodeStore::GetObjectKey(const BrowserNode& node) {
-    if (node.kind == NodeKind::Entity) return {node.entity, {}};
-    return {node.instance, node.IsInstance() ? std::wstring() : node.name};
+BrowserObject& NodeStore::ObjectOf(const BrowserNode& node) {
+    if (node.kind == NodeKind::Entity) return objects_[node.entity];
+    if (node.IsInstance()) return objects_[node.instance];
+    return groups_[{node.instance, node.name}];
+}
+
+void NodeStore::EraseObject(const BrowserNode& node) {
+    if (node.kind == NodeKind::Entity) {
+        objects_.erase(node.entity);
+    } else if (node.IsInstance()) {
+        objects_.erase(node.instance);
+    } else {
+        groups_.erase({node.instance, node.name});
+    }
 }
 
 void NodeStore::Count(const BrowserNode& child, int step) {

@@ -53,23 +53,27 @@ public:
     bool HasLooseNodesToReview() const { return !looseToReview_.empty(); }
 
 private:
-    struct ObjectKey {
-        const void* subject;     // An instance or an entity.
-        std::wstring attribute;  // Of a reference group.
+    // A reference group of an instance, which is an object of its own.
+    struct GroupKey {
+        const Quellbase::ToInstDa* instance;
+        std::wstring attribute;
 
-        bool operator==(const ObjectKey&) const = default;
+        bool operator==(const GroupKey&) const = default;
     };
-    struct ObjectKeyHash {
-        std::size_t operator()(const ObjectKey& key) const noexcept {
-            return std::hash<const void*>{}(key.subject);
+    struct GroupKeyHash {
+        std::size_t operator()(const GroupKey& key) const noexcept {
+            return std::hash<const void*>{}(key.instance);
         }
     };
 
-    static ObjectKey GetObjectKey(const BrowserNode& node);
+    BrowserObject& ObjectOf(const BrowserNode& node);
+    void EraseObject(const BrowserNode& node);
     void Count(const BrowserNode& child, int step);
 
     std::unordered_map<NodeId, BrowserNode> nodes_;
-    std::unordered_map<ObjectKey, BrowserObject, ObjectKeyHash> objects_;
+    // Instances and entities by their address; they are the most.
+    std::unordered_map<const void*, BrowserObject> objects_;
+    std::unordered_map<GroupKey, BrowserObject, GroupKeyHash> groups_;
     BrowserNode* root_ = nullptr;
     std::uint64_t lastId_ = 0;
     std::vector<NodeId> changedParents_;
