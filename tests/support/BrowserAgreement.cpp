@@ -104,9 +104,8 @@ private:
             Require(item->children.size() == childItems, "child items", &node);
             Require(item->selected == node.selected, "highlight", &node);
             const TreeItemRecord& record = *browser_.Trees().FindRecord(node.id);
-            Require(record.label == node.name && record.markState == node.markState &&
-                        record.selectable == node.selectable,
-                    "record", &node);
+            Require(record.markState == node.markState && record.selectable == node.selectable, "record",
+                    &node);
         }
     }
 

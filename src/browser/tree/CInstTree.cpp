@@ -71,10 +71,7 @@ kit::ItemLook CInstTree::LookOf(kit::ItemKey item) const {
 }
 
 std::wstring_view CInstTree::TextOf(kit::ItemKey item, int columnId) const {
-    const TreeItemRecord* record = controller_.FindRecord(ToNode(item));
-    if (!record) return {};
-    if (columnId == kLabelColumn) return record->label;
-    return columnId == kTypeColumn ? record->typeText : record->valueText;
+    return controller_.TextOf(ToNode(item), static_cast<ColumnId>(columnId));
 }
 
 bool CInstTree::OnExpanding(kit::ItemKey item) {

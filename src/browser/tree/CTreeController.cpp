@@ -105,17 +105,35 @@ TreeItemRecord* CTreeController::FindMutableRecord(NodeId node) {
     return const_cast<TreeItemRecord*>(FindRecord(node));
 }
 
-// Puts the children in order and gives the number of present children that go before each.
+std::wstring_view CTreeController::TextOf(NodeId node, CInstTree::ColumnId column) const {
+    const TreeItemRecord* record = FindRecord(node);
+    const BrowserNode* shown = record ? model_.FindNode(node) : nullptr;
+    if (!shown) return {};
+    if (column == CInstTree::kLabelColumn) return shown->name;
+    return column == CInstTree::kTypeColumn ? shown->typeText : record->valueText;
+}
+
+// Puts the children in order and gives the number of present children that go before each. Present items
+// whose nodes are gone leave in this update, so only the others decide where the children go.
 std::vector<size_t> CTreeController::PlaceChildren(NodeId parent,
                                                    std::vector<ChildDescriptor>& children) const {
     const auto items = upper_.Items().ChildrenOf(ToItem(parent));
     const ChildSorting sorting =
         model_.GetConfig().IsSortingOff() ? ChildSorting::AsDelivered : ChildSorting::ByLabel;
     SortChildren(children, sorting);
-    std::vector<const ChildDescriptor*> present;
+    std::vector<PresentChild> present;
+    std::vector<size_t> places;  // Of each of them among the items.
     present.reserve(items.size());
-    for (const kit::TreeItem* item : items) present.push_back(&records_.at(ToNode(item->key)));
-    return MergePositions(present, children, sorting);
+    places.reserve(items.size());
+    for (size_t place = 0; place < items.size(); ++place) {
+        if (const BrowserNode* node = model_.FindNode(ToNode(items[place]->key))) {
+            present.push_back({node->element, node->name, node->IsMore()});
+            places.push_back(place);
+        }
+    }
+    std::vector<size_t> positions = MergePositions(present, children, sorting);
+    for (size_t& position : positions) position = position < places.size() ? places[position] : items.size();
+    return positions;
 }
 
 void CTreeController::AddChildren(NodeId parent, std::vector<ChildDescriptor> children) {
@@ -128,8 +146,7 @@ void CTreeController::AddChildren(NodeId parent, std::vector<ChildDescriptor> ch
         ChildDescriptor& child = children[index];
         insertions.push_back({ToItem(child.node), positions[index]});
         if (child.selected) selected.push_back(ToItem(child.node));
-        ChildDescriptor& record = records_[child.node];
-        record = std::move(child);
+        records_[child.node].Take(std::move(child));
     }
     // The trees take the insertions from front to back.
     std::stable_sort(insertions.begin(), insertions.end(),
@@ -178,8 +195,7 @@ void CTreeController::RestoreTreeState() {
     }
 }
 
-void CTreeController::SetNodeLabel(NodeId node, const std::wstring& label) {
-    if (TreeItemRecord* record = FindMutableRecord(node)) record->label = label;
+void CTreeController::SetNodeLabel(NodeId /*node*/, const std::wstring& /*label*/) {
     RedrawTrees();
 }
 

@@ -68,6 +68,8 @@ public:
     // False for the lower tree in single-tree mode.
     bool IsShown(Component tree) const { return tree != Component::LowerTree || IsPaneShown(Pane::Second); }
     const TreeItemRecord* FindRecord(NodeId node) const;
+    // What the node's item shows in that column; empty for a node without an item.
+    std::wstring_view TextOf(NodeId node, CInstTree::ColumnId column) const;
 
     // Loads the children of an item that has none yet. Without any, it loses its button.
     void OnItemExpanding(NodeId node);

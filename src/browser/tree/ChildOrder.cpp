@@ -12,7 +12,7 @@ wchar_t Fold(wchar_t character) {
     return character >= L'A' && character <= L'Z' ? static_cast<wchar_t>(character - L'A' + L'a') : character;
 }
 
-bool IsLabelLess(const std::wstring& a, const std::wstring& b) {
+bool IsLabelLess(std::wstring_view a, std::wstring_view b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
                                         [](wchar_t x, wchar_t y) { return Fold(x) < Fold(y); });
 }
@@ -68,12 +68,12 @@ void SortChildren(std::vector<ChildDescriptor>& children, ChildSorting sorting) 
     children = std::move(sorted);
 }
 
-std::vector<size_t> MergePositions(std::span<const ChildDescriptor* const> present,
+std::vector<size_t> MergePositions(std::span<const PresentChild> present,
                                    std::span<const ChildDescriptor> added, ChildSorting sorting) {
     std::unordered_map<const Quellbase::ToInstDa*, GroupSpan> groups;
     for (size_t position = 0; position < present.size(); ++position) {
         GroupSpan& span =
-            groups.try_emplace(present[position]->group, GroupSpan{position, position}).first->second;
+            groups.try_emplace(present[position].group, GroupSpan{position, position}).first->second;
         span.end = position + 1;
     }
 
@@ -87,9 +87,9 @@ std::vector<size_t> MergePositions(std::span<const ChildDescriptor* const> prese
             positions.push_back(found->second.end);
         } else {
             // Within its span the group stands in order, its more entries last.
-            const auto staysBefore = [&](const ChildDescriptor* other) {
-                return !other->more &&
-                       (sorting == ChildSorting::AsDelivered || !IsLabelLess(child.label, other->label));
+            const auto staysBefore = [&](const PresentChild& other) {
+                return !other.more &&
+                       (sorting == ChildSorting::AsDelivered || !IsLabelLess(child.label, other.label));
             };
             const auto first = present.begin() + static_cast<std::ptrdiff_t>(found->second.first);
             const auto end = present.begin() + static_cast<std::ptrdiff_t>(found->second.end);

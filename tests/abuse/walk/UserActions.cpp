@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "abuse/walk/Scene.h"
@@ -25,6 +26,8 @@ using ItemTest = std::function<bool(const kit::TreeItem&, const TreeItemRecord&)
 struct Target {
     HWND window;
     POINT point;
+    NodeId node;
+    std::wstring label;
     TreeItemRecord record;
 };
 
@@ -48,7 +51,9 @@ std::optional<Target> Aim(Scene& scene, RECT kit::RowLayout::*part, const ItemTe
     const POINT point = kit::Center(tree.LayoutOf(item).*part);
     const kit::TreeHit hit = tree.HitTest(point);
     if (hit.item != item || hit.column != 0) return std::nullopt;
-    return Target{tree.Handle(), point, *trees.FindRecord(ToNode(item))};
+    return Target{tree.Handle(), point, ToNode(item),
+                  std::wstring(trees.TextOf(ToNode(item), CInstTree::kLabelColumn)),
+                  *trees.FindRecord(ToNode(item))};
 }
 
 bool AnyItem(const kit::TreeItem& /*item*/, const TreeItemRecord& /*record*/) {
@@ -87,7 +92,7 @@ void MarkInTree(Scene& scene) {
     });
     if (!target) return;
     // With single marks, one of the other selected instances may be the last to get it.
-    const Key key = KeyOfLabel(target->record.label);
+    const Key key = KeyOfLabel(target->label);
     if (!key.empty() && (scene.browser->IsMultipleSelection() || !target->record.selected)) {
         scene.outcome = [key, was = target->record.markState == MarkState::Marked](const Sight& sight) {
             for (const Sight::Item& item : sight.trees.front()) {
@@ -107,9 +112,9 @@ void Select(Scene& scene) {
     if (!target) return;
     const WPARAM keys = scene.dice.OneOf({0, MK_CONTROL, MK_CONTROL, MK_SHIFT, MK_SHIFT | MK_CONTROL});
     if (keys == 0) {
-        scene.outcome = [record = target->record](const Sight& sight) {
+        scene.outcome = [selectable = target->record.selectable, label = target->label](const Sight& sight) {
             for (const Sight::Item& item : sight.trees.front()) {
-                const bool isTwin = record.selectable && KeyOfLabel(item.label) == KeyOfLabel(record.label);
+                const bool isTwin = selectable && KeyOfLabel(item.label) == KeyOfLabel(label);
                 Require(item.highlighted == isTwin, "wrong highlight after a click", item.label);
             }
         };
@@ -153,7 +158,7 @@ void PressKeyInTree(Scene& scene) {
 void UpdateBranch(Scene& scene) {
     const auto control = scene.Control();
     if (const auto target = Aim(scene, &kit::RowLayout::image, AnyItem))
-        scene.browser->RefreshNode(target->record.node);
+        scene.browser->RefreshNode(target->node);
 }
 
 // The lists

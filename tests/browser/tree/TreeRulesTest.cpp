@@ -46,9 +46,9 @@ TEST(ChildOrder, SortsEachGroupWithMoreLast) {
 
 TEST(ChildOrder, MergesALaterBlockWithinItsGroupWithMoreLast) {
     const std::vector<ChildDescriptor> children = Children({L"b", L"D", L"more", L"2x", L"2y", L"2more"});
-    std::vector<const ChildDescriptor*> present;
+    std::vector<PresentChild> present;
     present.reserve(children.size());
-    for (const ChildDescriptor& child : children) present.push_back(&child);
+    for (const ChildDescriptor& child : children) present.push_back({child.group, child.label, child.more});
     const std::vector<ChildDescriptor> added = Children({L"1", L"B", L"c", L"e", L"more", L"2a", L"2z"});
     EXPECT_THAT(MergePositions(present, added, ChildSorting::ByLabel),
                 testing::ElementsAre(0, 1, 1, 2, 3, 3, 5));
