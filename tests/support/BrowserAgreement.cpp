@@ -95,14 +95,15 @@ private:
             childItems += child->hidden ? child->children.size() : 1;
         }
         for (const Component tree : kTrees) {
-            const kit::TreeItem* item = browser_.Trees().Tree(tree).Items().Find(ToItem(node.id));
+            const kit::TreeItems& items = browser_.Trees().Tree(tree).Items();
+            const kit::TreeItem* item = items.Find(ToItem(node.id));
             Require((item == nullptr) == node.hidden, "item", &node);
             if (!item) continue;
             const BrowserNode* parent =
                 node.parent && node.parent->hidden ? node.parent->parent : node.parent;
             Require(ToNode(item->parent->key) == (parent ? parent->id : NodeId::None), "parent item", &node);
             Require(item->children.size() == childItems, "child items", &node);
-            Require(item->selected == node.selected, "highlight", &node);
+            Require(items.IsSelected(*item) == node.selected, "highlight", &node);
             const TreeItemRecord& record = *browser_.Trees().FindRecord(node.id);
             Require(record.markState == node.markState && record.selectable == node.selectable, "record",
                     &node);

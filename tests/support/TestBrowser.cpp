@@ -75,7 +75,7 @@ TestBrowser::Texts TestBrowser::Rows(Component tree) {
                             std::wstring(browser_.Trees().TextOf(ToNode(item.key), CInstTree::kLabelColumn));
         if (record.markState == MarkState::Marked) text += L" [x]";
         if (record.markState == MarkState::Partly) text += L" [/]";
-        if (item.selected) text += L" *";
+        if (items.IsSelected(item)) text += L" *";
         rows.push_back(std::move(text));
     }
     return rows;

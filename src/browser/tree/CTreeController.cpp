@@ -24,6 +24,7 @@ constexpr double kThousand = 1000;
 CTreeController::CTreeController(BrowserModel& model, ITreeHost& host)
     : Splitter(Direction::Stacked), model_(model), host_(host) {
     SetPanes(&upper_, &lower_);
+    lower_.ShareItems(upper_);
 }
 
 bool CTreeController::OnCreate() {
@@ -152,8 +153,8 @@ void CTreeController::AddChildren(NodeId parent, std::vector<ChildDescriptor> ch
     std::stable_sort(insertions.begin(), insertions.end(),
                      [](const auto& a, const auto& b) { return a.position < b.position; });
     const kit::UpdateScope update(*this);
+    upper_.Insert(ToItem(parent), insertions);  // And so into the lower tree, which shares the items.
     for (CInstTree* tree : Trees()) {
-        tree->Insert(ToItem(parent), insertions);
         for (const kit::ItemKey item : selected) tree->SetSelected(item, true);
     }
 }
@@ -162,12 +163,12 @@ void CTreeController::RemoveNodes(std::span<const NodeId> nodes) {
     std::vector<kit::ItemKey> items(nodes.size());
     std::transform(nodes.begin(), nodes.end(), items.begin(), ToItem);
     const kit::UpdateScope update(*this);
-    for (CInstTree* tree : Trees()) tree->Remove(items);
+    upper_.Remove(items);
     for (const NodeId node : nodes) records_.erase(node);
 }
 
 void CTreeController::ClearBothTrees() {
-    for (CInstTree* tree : Trees()) tree->Clear();
+    upper_.Clear();
 }
 
 void CTreeController::SaveTreeState() {
@@ -176,7 +177,8 @@ void CTreeController::SaveTreeState() {
         const bool shown = IsShown(kTrees[index]);
         for (auto& [node, record] : records_) {
             if (const kit::TreeItem* item = items.Find(ToItem(node))) {
-                record.snapshots[index] = {shown && item->expanded, shown && item->parent->expanded};
+                record.snapshots[index] = {shown && items.IsExpanded(*item),
+                                           shown && items.IsExpanded(*item->parent)};
             }
         }
     }
@@ -189,7 +191,8 @@ void CTreeController::RestoreTreeState() {
         for (const auto& [node, record] : records_) {
             const kit::TreeItem* item = tree.Items().Find(ToItem(node));
             if (!item) continue;
-            if (record.snapshots[index].shown && !item->parent->expanded) tree.Expand(item->parent->key);
+            if (record.snapshots[index].shown && !tree.Items().IsExpanded(*item->parent))
+                tree.Expand(item->parent->key);
             if (record.snapshots[index].expanded) tree.Expand(item->key);
         }
     }

@@ -1,6 +1,7 @@
 #include "kit/ui/TreeItems.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <unordered_set>
 
 namespace kit {
@@ -26,9 +27,42 @@ void Walk(const TreeItem& top, Visit visit) {
 
 }  // namespace
 
+TreeItems::TreeItems() : shape_(std::make_shared<Shape>()) {
+    shape_->views[view_] = this;
+}
+
+TreeItems::~TreeItems() {
+    shape_->views[view_] = nullptr;
+}
+
+void TreeItems::Share(TreeItems& other) {
+    const auto free = std::find(other.shape_->views.begin(), other.shape_->views.end(), nullptr);
+    if (free == other.shape_->views.end()) throw std::length_error("too many trees share the items");
+    shape_->views[view_] = nullptr;
+    shape_ = other.shape_;
+    view_ = static_cast<size_t>(free - shape_->views.begin());
+    *free = this;
+    for (auto& entry : shape_->items) entry.second.views[view_] = {};  // The rows are worked out anew.
+    caret_ = kNoItem;
+    rowsStale_ = true;
+}
+
+template <class Change>
+void TreeItems::ChangeShape(Change change) {
+    for (TreeItems* view : shape_->views) {
+        if (view && view->watcher_) view->watcher_->ItemsChanging();
+    }
+    change();
+    for (TreeItems* view : shape_->views) {
+        if (!view) continue;
+        view->rowsStale_ = true;
+        if (view->watcher_) view->watcher_->ItemsChanged();
+    }
+}
+
 const TreeItem* TreeItems::Find(ItemKey key) const {
-    const auto found = items_.find(key);
-    return found == items_.end() ? nullptr : &found->second;
+    const auto found = shape_->items.find(key);
+    return found == shape_->items.end() ? nullptr : &found->second;
 }
 
 TreeItem* TreeItems::FindMutable(ItemKey key) {
@@ -36,29 +70,31 @@ TreeItem* TreeItems::FindMutable(ItemKey key) {
 }
 
 std::span<const TreeItem* const> TreeItems::ChildrenOf(ItemKey parent) const {
-    const TreeItem* item = parent == kNoItem ? &root_ : Find(parent);
+    const TreeItem* item = parent == kNoItem ? &shape_->root : Find(parent);
     if (!item) return {};
     return {item->children.data(), item->children.size()};
 }
 
 void TreeItems::Insert(ItemKey parent, std::span<const Insertion> insertions) {
-    TreeItem* owner = parent == kNoItem ? &root_ : FindMutable(parent);
+    TreeItem* owner = parent == kNoItem ? &shape_->root : FindMutable(parent);
     if (!owner || insertions.empty()) return;
-    rowsStale_ = true;
-
-    std::vector<TreeItem*>& children = owner->children;
-    const size_t untouched = std::min(insertions.front().position, children.size());
-    const std::vector<TreeItem*> rest(children.begin() + static_cast<ptrdiff_t>(untouched), children.end());
-    children.resize(untouched);
-    size_t next = 0;
-    for (const Insertion& insertion : insertions) {
-        while (next < rest.size() && untouched + next < insertion.position) children.push_back(rest[next++]);
-        if (insertion.key == kNoItem) continue;
-        const auto [place, isNew] = items_.try_emplace(
-            insertion.key, TreeItem{.key = insertion.key, .parent = owner, .level = owner->level + 1});
-        if (isNew) children.push_back(&place->second);
-    }
-    children.insert(children.end(), rest.begin() + static_cast<ptrdiff_t>(next), rest.end());
+    ChangeShape([&] {
+        std::vector<TreeItem*>& children = owner->children;
+        const size_t untouched = std::min(insertions.front().position, children.size());
+        const std::vector<TreeItem*> rest(children.begin() + static_cast<ptrdiff_t>(untouched),
+                                          children.end());
+        children.resize(untouched);
+        size_t next = 0;
+        for (const Insertion& insertion : insertions) {
+            while (next < rest.size() && untouched + next < insertion.position)
+                children.push_back(rest[next++]);
+            if (insertion.key == kNoItem) continue;
+            const auto [place, isNew] = shape_->items.try_emplace(
+                insertion.key, TreeItem{.key = insertion.key, .parent = owner, .level = owner->level + 1});
+            if (isNew) children.push_back(&place->second);
+        }
+        children.insert(children.end(), rest.begin() + static_cast<ptrdiff_t>(next), rest.end());
+    });
 }
 
 void TreeItems::Remove(std::span<const ItemKey> keys) {
@@ -73,19 +109,23 @@ void TreeItems::Remove(std::span<const ItemKey> keys) {
         TreeItem* item = FindMutable(key);
         if (item && mark(*item)) Walk(*item, mark);
     }
-    if (removed.empty()) return;
-    rowsStale_ = true;
-    MoveCaretOffRemoved();
+    if (!removed.empty()) ChangeShape([&] { Drop(removed); });
+}
 
+void TreeItems::Drop(const std::vector<TreeItem*>& removed) {
+    for (TreeItems* view : shape_->views) {
+        if (view) view->MoveCaretOffRemoved();
+    }
     std::unordered_set<TreeItem*> parents;
     for (const TreeItem* item : removed) {
         if (!IsRemoved(item->parent)) parents.insert(item->parent);
     }
     for (TreeItem* parent : parents) {
         std::erase_if(parent->children, IsRemoved);
-        if (parent->children.empty()) parent->expanded = false;
+        if (!parent->children.empty()) continue;
+        for (TreeItem::View& view : parent->views) view.expanded = false;
     }
-    for (const TreeItem* item : removed) items_.erase(ItemKey{item->key});
+    for (const TreeItem* item : removed) shape_->items.erase(ItemKey{item->key});
 }
 
 void TreeItems::MoveCaretOffRemoved() {
@@ -105,21 +145,24 @@ void TreeItems::MoveCaretOffRemoved() {
 }
 
 void TreeItems::Clear() {
-    root_.children.clear();
-    items_.clear();
-    caret_ = kNoItem;
-    rowsStale_ = true;
+    ChangeShape([&] {
+        shape_->root.children.clear();
+        shape_->items.clear();
+        for (TreeItems* view : shape_->views) {
+            if (view) view->caret_ = kNoItem;
+        }
+    });
 }
 
 bool TreeItems::IsExpanded(ItemKey key) const {
     const TreeItem* item = Find(key);
-    return item && item->expanded;
+    return item && IsExpanded(*item);
 }
 
 void TreeItems::SetExpanded(ItemKey key, bool expanded) {
     TreeItem* item = FindMutable(key);
-    if (!item || item->children.empty() || item->expanded == expanded) return;
-    item->expanded = expanded;
+    if (!item || item->children.empty() || IsExpanded(*item) == expanded) return;
+    ViewOf(*item).expanded = expanded;
     rowsStale_ = true;
 }
 
@@ -139,10 +182,10 @@ bool TreeItems::IsDescendant(ItemKey key, ItemKey ancestor) const {
 const std::vector<TreeItem*>& TreeItems::Rows() const {
     if (rowsStale_) {
         rows_.clear();
-        Walk(root_, [this](TreeItem& item) {
-            item.row = static_cast<int>(rows_.size());
+        Walk(shape_->root, [this](TreeItem& item) {
+            item.rows[view_] = static_cast<int>(rows_.size());
             rows_.push_back(&item);
-            return item.expanded;
+            return ViewOf(item).expanded;
         });
         rowsStale_ = false;
     }
@@ -158,20 +201,21 @@ int TreeItems::RowOf(ItemKey key) const {
     if (!item) return -1;
     Rows();
     // An item that has gone out of sight still carries its last row.
-    return AtRow(item->row) == item ? item->row : -1;
+    const int row = item->rows[view_];
+    return AtRow(row) == item ? row : -1;
 }
 
 bool TreeItems::IsSelected(ItemKey key) const {
     const TreeItem* item = Find(key);
-    return item && item->selected;
+    return item && IsSelected(*item);
 }
 
 void TreeItems::SetSelected(ItemKey key, bool selected) {
-    if (TreeItem* item = FindMutable(key)) item->selected = selected;
+    if (TreeItem* item = FindMutable(key)) ViewOf(*item).selected = selected;
 }
 
 void TreeItems::ClearSelection() {
-    for (auto& entry : items_) entry.second.selected = false;
+    for (auto& entry : shape_->items) ViewOf(entry.second).selected = false;
 }
 
 void TreeItems::SelectRange(ItemKey from, ItemKey to) {
@@ -179,14 +223,14 @@ void TreeItems::SelectRange(ItemKey from, ItemKey to) {
     if (last < 0) return;
     const int first = RowOf(from) < 0 ? last : RowOf(from);
     for (int row = std::min(first, last); row <= std::max(first, last); ++row) {
-        rows_[static_cast<size_t>(row)]->selected = true;
+        ViewOf(*rows_[static_cast<size_t>(row)]).selected = true;
     }
 }
 
 std::vector<ItemKey> TreeItems::SelectedItems() const {
     std::vector<ItemKey> keys;
-    Walk(root_, [&](const TreeItem& item) {
-        if (item.selected) keys.push_back(item.key);
+    Walk(shape_->root, [&](const TreeItem& item) {
+        if (IsSelected(item)) keys.push_back(item.key);
         return true;
     });
     return keys;

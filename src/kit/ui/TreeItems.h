@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -11,20 +13,31 @@ namespace kit {
 using ItemKey = std::uint64_t;
 inline constexpr ItemKey kNoItem = 0;
 
+// How many trees can share one set of items.
+inline constexpr size_t kMaxViews = 2;
+
 struct TreeItem {
+    // The item in one of the trees that share it.
+    struct View {
+        bool expanded = false;
+        bool selected = false;
+    };
+
     ItemKey key = kNoItem;
     TreeItem* parent = nullptr;  // Top-level items have an invisible parent whose key is kNoItem.
     std::vector<TreeItem*> children;
     int level = -1;  // 0 at the top level.
-    int row = -1;    // Only meaningful to TreeItems::RowOf.
-    bool expanded = false;
-    bool selected = false;
+    // Apart from the views, which then take four bytes for both.
+    std::array<int, kMaxViews> rows = {};  // Only meaningful to TreeItems::RowOf.
+    std::array<View, kMaxViews> views;
 
     bool IsLastChild() const { return parent->children.back() == this; }
 };
 
 // The items of a tree without any window: their order, which of them are expanded and selected, the caret,
-// and the rows that result. Item pointers are good until items are removed.
+// and the rows that result. Trees that show the same items share them (Share); each has its own expansion,
+// selection, caret and rows, and a change of the items through one reaches all. Item pointers are good until
+// items are removed.
 class TreeItems {
 public:
     struct Insertion {
@@ -32,9 +45,25 @@ public:
         size_t position = 0;  // How many of the present children go before it.
     };
 
-    TreeItems() = default;
+    // Hears of changes to the items, also of those made through another tree that shares them.
+    class Watcher {
+    public:
+        virtual void ItemsChanging() = 0;
+        virtual void ItemsChanged() = 0;
+
+    protected:
+        ~Watcher() = default;
+    };
+
+    TreeItems();
+    ~TreeItems();
     TreeItems(const TreeItems&) = delete;
     TreeItems& operator=(const TreeItems&) = delete;
+
+    // Drops its own items and shows those of the other from now on, with none expanded or selected. At most
+    // kMaxViews trees share items.
+    void Share(TreeItems& other);
+    void SetWatcher(Watcher* watcher) { watcher_ = watcher; }
 
     const TreeItem* Find(ItemKey key) const;
     bool Contains(ItemKey key) const { return Find(key) != nullptr; }
@@ -48,6 +77,7 @@ public:
     void Clear();
 
     bool IsExpanded(ItemKey key) const;
+    bool IsExpanded(const TreeItem& item) const { return item.views[view_].expanded; }
     // Only an item with children can be expanded.
     void SetExpanded(ItemKey key, bool expanded);
     void ExpandAncestors(ItemKey key);
@@ -62,6 +92,7 @@ public:
     int RowOf(ItemKey key) const;
 
     bool IsSelected(ItemKey key) const;
+    bool IsSelected(const TreeItem& item) const { return item.views[view_].selected; }
     void SetSelected(ItemKey key, bool selected);
     void ClearSelection();
     // Adds the rows between two items, both included.
@@ -73,12 +104,25 @@ public:
     void SetCaret(ItemKey key) { caret_ = Contains(key) ? key : kNoItem; }
 
 private:
-    TreeItem* FindMutable(ItemKey key);
-    const std::vector<TreeItem*>& Rows() const;
-    void MoveCaretOffRemoved();
+    struct Shape {
+        TreeItem root;
+        std::unordered_map<ItemKey, TreeItem> items;
+        std::array<TreeItems*, kMaxViews> views = {};
+    };
 
-    TreeItem root_;
-    std::unordered_map<ItemKey, TreeItem> items_;
+    TreeItem* FindMutable(ItemKey key);
+    TreeItem::View& ViewOf(TreeItem& item) const { return item.views[view_]; }
+    const std::vector<TreeItem*>& Rows() const;
+    // Takes the items, which are marked as removed, out of the tree.
+    void Drop(const std::vector<TreeItem*>& removed);
+    void MoveCaretOffRemoved();
+    // Runs a change of the items, of which every tree that shows them hears.
+    template <class Change>
+    void ChangeShape(Change change);
+
+    std::shared_ptr<Shape> shape_;
+    size_t view_ = 0;
+    Watcher* watcher_ = nullptr;
     ItemKey caret_ = kNoItem;
     mutable std::vector<TreeItem*> rows_;
     mutable bool rowsStale_ = false;

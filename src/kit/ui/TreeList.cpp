@@ -111,6 +111,16 @@ void TreeList::ChangeRows(Change change) {
     change();
 }
 
+// The items may change through another tree that shares them.
+void TreeList::ItemsChanging() {
+    RememberTopItem();
+    rowsChanged_ = true;
+}
+
+void TreeList::ItemsChanged() {
+    if (updateDepth_ == 0) Synchronize();
+}
+
 void TreeList::RememberTopItem() {
     if (rowsChanged_ || !HasRoom()) return;
     const TreeItem* top = items_.AtRow(TopRow());
@@ -189,7 +199,7 @@ void TreeList::ClearSelection() {
 void TreeList::Toggle(ItemKey item) {
     const TreeItem* found = items_.Find(item);
     if (!found) return;
-    if (found->expanded) {
+    if (items_.IsExpanded(*found)) {
         ChangeRows([&] { items_.SetExpanded(item, false); });
         if (items_.IsDescendant(items_.Caret(), item)) SetCaret(item);
     } else if ((!found->children.empty() || LookOf(item).hasChildren) && OnExpanding(item)) {
@@ -298,7 +308,8 @@ void TreeList::DescribeRow(LVITEMW& row) const {
     }
     if (row.mask & LVIF_INDENT) row.iIndent = item->level;
     if (row.mask & LVIF_STATE) {
-        row.state = (item->selected ? LVIS_SELECTED : 0) | (item->key == items_.Caret() ? LVIS_FOCUSED : 0);
+        row.state =
+            (items_.IsSelected(*item) ? LVIS_SELECTED : 0) | (item->key == items_.Caret() ? LVIS_FOCUSED : 0);
     }
 }
 

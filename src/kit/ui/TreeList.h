@@ -17,7 +17,7 @@ namespace kit {
 // accessibility; selection and painting are done here, and cost only what is on the screen.
 //
 // Items, columns and settings do not depend on the window. Any handler may change or remove any item.
-class TreeList : public Window {
+class TreeList : public Window, private TreeItems::Watcher {
 public:
     struct Column {
         int id = 0;  // The derived class's name for it.
@@ -25,7 +25,7 @@ public:
         int width = 0;
     };
 
-    TreeList() = default;
+    TreeList() { items_.SetWatcher(this); }
     ~TreeList() override { Destroy(); }
 
     bool Create(HWND parent, UINT id);
@@ -48,6 +48,9 @@ public:
     // Items
 
     const TreeItems& Items() const { return items_; }
+    // Shows the items of the other tree from now on, which the two then share: what is inserted into or
+    // removed from one is in or gone from the other. Each is expanded, selected and scrolled on its own.
+    void ShareItems(TreeList& other) { items_.Share(other.items_); }
     // What an item shows in the column at that position.
     std::wstring_view CellText(ItemKey item, int column) const;
     virtual ItemLook LookOf(ItemKey item) const = 0;
@@ -119,6 +122,8 @@ private:
     // TreeList.cpp: keeping the list view in step
     template <class Change>
     void ChangeRows(Change change);
+    void ItemsChanging() override;
+    void ItemsChanged() override;
     bool HasRoom() const;
     void Synchronize();
     void RememberTopItem();

@@ -146,10 +146,10 @@ void TreeList::PaintRow(const Canvas& canvas, int row, bool hasFocus) const {
     const COLORREF color = GetSysColor(IsWindowEnabled(Handle()) ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
     const RECT cell = canvas.CellRect(row, 0);
     const RowLayout layout = canvas.Layout(row);
-    painter.DrawOutline(item, row, look, layout, cell);
+    painter.DrawOutline(item, items_.IsExpanded(item), row, look, layout, cell);
 
     Highlight highlight = Highlight::None;
-    if (item.selected) highlight = hasFocus ? Highlight::Active : Highlight::Inactive;
+    if (items_.IsSelected(item)) highlight = hasFocus ? Highlight::Active : Highlight::Inactive;
     if (item.key == dropHighlight_) highlight = Highlight::Active;
     RECT label = layout.label;
     label.right = std::min(label.right, cell.right);

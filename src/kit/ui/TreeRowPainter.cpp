@@ -75,12 +75,12 @@ RowLayout TreeRowPainter::Layout(const TreeItem& item, const ItemLook& look, std
     return layout;
 }
 
-void TreeRowPainter::DrawOutline(const TreeItem& item, int row, const ItemLook& look, const RowLayout& layout,
-                                 const RECT& cell) const {
+void TreeRowPainter::DrawOutline(const TreeItem& item, bool expanded, int row, const ItemLook& look,
+                                 const RowLayout& layout, const RECT& cell) const {
     const int saved = SaveDC(dc_);
     IntersectClipRect(dc_, cell.left, cell.top, cell.right, cell.bottom);
     DrawLines(item, row, layout);
-    if (look.hasChildren || !item.children.empty()) DrawButton(layout.button, item.expanded);
+    if (look.hasChildren || !item.children.empty()) DrawButton(layout.button, expanded);
     DrawImage(dc_, stateImages_, look.stateImage, layout.stateImage);
     DrawImage(dc_, images_, look.image, layout.image);
     RestoreDC(dc_, saved);

@@ -38,9 +38,10 @@ public:
     // The part of a cell that a text needs, or would need.
     RECT TextRect(std::wstring_view text, const RECT& cell) const;
 
-    // Draws the lines, the button and the images of the item in row `row`, clipped to `cell`.
-    void DrawOutline(const TreeItem& item, int row, const ItemLook& look, const RowLayout& layout,
-                     const RECT& cell) const;
+    // Draws the lines, the button, open when `expanded`, and the images of the item in row `row`, clipped to
+    // `cell`.
+    void DrawOutline(const TreeItem& item, bool expanded, int row, const ItemLook& look,
+                     const RowLayout& layout, const RECT& cell) const;
     void DrawLabel(std::wstring_view text, const RECT& rect, Highlight highlight, COLORREF plainColor) const;
     // An image list of one picture: the image with the label beside it.
     UniqueImageList CreateDragImage(int image, std::wstring_view label, int height) const;

@@ -37,7 +37,7 @@ void ReadBranch(const kit::TreeList& tree, kit::ItemKey branch, const Key& paren
     for (const kit::TreeItem* item : tree.Items().ChildrenOf(branch)) {
         const std::wstring_view label = tree.CellText(item->key, 0);
         const auto mark = static_cast<MarkState>(tree.LookOf(item->key).stateImage);
-        items.push_back({std::wstring(label), mark, item->selected, parent});
+        items.push_back({std::wstring(label), mark, tree.Items().IsSelected(*item), parent});
         const Key key = KeyOfLabel(label);
         ReadBranch(tree, item->key, key.empty() ? parent : key, items);
     }

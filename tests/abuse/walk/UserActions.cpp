@@ -20,7 +20,8 @@ LPARAM ToParam(POINT point) {
 
 // The trees
 
-using ItemTest = std::function<bool(const kit::TreeItem&, const TreeItemRecord&)>;
+// Whether the item is expanded in the tree, and its record.
+using ItemTest = std::function<bool(bool, const TreeItemRecord&)>;
 
 // Where the user is about to click.
 struct Target {
@@ -42,7 +43,7 @@ std::optional<Target> Aim(Scene& scene, RECT kit::RowLayout::*part, const ItemTe
     const CTreeController& trees = scene.browser->Trees();
     std::vector<int> rows;
     for (int row = 0; const kit::TreeItem* item = tree.Items().AtRow(row); ++row) {
-        if (test(*item, *trees.FindRecord(ToNode(item->key)))) rows.push_back(row);
+        if (test(tree.Items().IsExpanded(*item), *trees.FindRecord(ToNode(item->key)))) rows.push_back(row);
     }
     if (rows.empty()) return std::nullopt;
     const int row = scene.dice.OneOf(rows);
@@ -56,7 +57,7 @@ std::optional<Target> Aim(Scene& scene, RECT kit::RowLayout::*part, const ItemTe
                   *trees.FindRecord(ToNode(item))};
 }
 
-bool AnyItem(const kit::TreeItem& /*item*/, const TreeItemRecord& /*record*/) {
+bool AnyItem(bool /*expanded*/, const TreeItemRecord& /*record*/) {
     return true;
 }
 
@@ -71,19 +72,16 @@ void Click(const std::optional<Target>& target, WPARAM keys = 0, int times = 1) 
 }
 
 void Expand(Scene& scene) {
-    Click(Aim(scene, &kit::RowLayout::button, [](const kit::TreeItem& item, const TreeItemRecord& record) {
-        return record.hasChildren && !item.expanded;
-    }));
+    Click(Aim(scene, &kit::RowLayout::button,
+              [](bool expanded, const TreeItemRecord& record) { return record.hasChildren && !expanded; }));
 }
 
 void Collapse(Scene& scene) {
-    Click(Aim(scene, &kit::RowLayout::button,
-              [](const kit::TreeItem& item, const TreeItemRecord&) { return item.expanded; }));
+    Click(Aim(scene, &kit::RowLayout::button, [](bool expanded, const TreeItemRecord&) { return expanded; }));
 }
 
 void Continue(Scene& scene) {
-    Click(Aim(scene, &kit::RowLayout::image,
-              [](const kit::TreeItem&, const TreeItemRecord& record) { return record.more; }));
+    Click(Aim(scene, &kit::RowLayout::image, [](bool, const TreeItemRecord& record) { return record.more; }));
 }
 
 void MarkInTree(Scene& scene) {

@@ -67,5 +67,36 @@ TEST(TreeItems, RemovingTakesDescendantsAndMovesTheCaret) {
     }
 }
 
+TEST(TreeItems, SharedItemsChangeTogetherAndAreExpandedAndSelectedApart) {
+    struct Counter : TreeItems::Watcher {
+        int changes = 0;
+        void ItemsChanging() override { ++changes; }
+        void ItemsChanged() override {}
+    } heard;
+    TreeItems items;
+    TreeItems other;
+    other.Share(items);
+    other.SetWatcher(&heard);
+    Build(items);
+    items.SelectRange(11, 13);
+    other.SetExpanded(1, true);
+    EXPECT_THAT(Rows(other), ElementsAre(1, 11, 12, 13, 2));
+    EXPECT_THAT(other.SelectedItems(), ElementsAre());
+    EXPECT_EQ(heard.changes, 3);
+
+    items.SetCaret(121);
+    other.SetCaret(12);
+    other.Remove(Keys{12});
+    EXPECT_THAT(Rows(items), ElementsAre(1, 11, 13, 2));
+    EXPECT_THAT(Rows(other), ElementsAre(1, 11, 13, 2));
+    EXPECT_EQ(items.Caret(), 13);
+    EXPECT_EQ(other.Caret(), 13);
+    EXPECT_THAT(items.SelectedItems(), ElementsAre(11, 13));
+    items.Clear();
+    EXPECT_EQ(other.RowCount(), 0);
+    EXPECT_EQ(other.Caret(), kNoItem);
+    EXPECT_EQ(heard.changes, 5);
+}
+
 }  // namespace
 }  // namespace kit

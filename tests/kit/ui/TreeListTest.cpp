@@ -182,6 +182,32 @@ TEST_F(TreeListTest, ScrollsAndKeepsItsPlace) {
     EXPECT_EQ(Caret(), kNumbers);
 }
 
+// The numbers are open in the other tree only, scrolled to their end; the fruit in this one only.
+TEST_F(TreeListTest, ASharingTreeSeesChangesAndKeepsItsPlace) {
+    TestWindow otherTop{360, 240};
+    SampleTree other;
+    other.ShareItems(tree);
+    other.labels = tree.labels;
+    other.Create(otherTop.Handle(), 1);
+    otherTop.Fill(other.Handle());
+    other.Toggle(kNumbers);
+    other.SetCaret(kFirstNumber + kNumberCount - 1);
+    const ItemKey place = other.Items().AtRow(other.TopRow())->key;
+    ASSERT_GT(place, kFirstNumber);
+
+    constexpr ItemKey kFirst = 77;
+    tree.labels[kFirst] = other.labels[kFirst] = L"First";
+    const TreeItems::Insertion first = {kFirst, 0};
+    tree.Insert(kNoItem, {&first, 1});
+    EXPECT_EQ(other.Items().AtRow(other.TopRow())->key, place);
+    tree.Remove(Keys{kFruit});
+    EXPECT_EQ(other.Items().AtRow(other.TopRow())->key, place);
+    EXPECT_EQ(other.Send(LVM_GETITEMCOUNT), 2 + kNumberCount);
+    EXPECT_EQ(tree.Send(LVM_GETITEMCOUNT), 2);
+    EXPECT_EQ(Caret(), kNoItem);
+    EXPECT_EQ(other.Items().Caret(), kFirstNumber + kNumberCount - 1);
+}
+
 TEST_F(TreeListTest, DraggingKeepsTheSelectionAndHasAnImage) {
     Click(At(kApple));
     Click(At(kBanana), {VK_CONTROL});
