@@ -104,9 +104,6 @@ private:
             Require(ToNode(item->parent->key) == (parent ? parent->id : NodeId::None), "parent item", &node);
             Require(item->children.size() == childItems, "child items", &node);
             Require(items.IsSelected(*item) == node.selected, "highlight", &node);
-            const TreeItemRecord& record = *browser_.Trees().FindRecord(node.id);
-            Require(record.markState == node.markState && record.selectable == node.selectable, "record",
-                    &node);
         }
     }
 

@@ -55,7 +55,10 @@ struct BrowserNode {
     bool listed = false;
     // Has a row in the search results.
     bool searchHit = false;
+    // Its item can be expanded. This and the item's image were described when the item was made.
+    bool hasChildren = false;
     MarkState markState = MarkState::None;
+    int icon = 0;
 
     // What the node shares with its twins; null unless it is an instance node or a group.
     BrowserObject* object = nullptr;

@@ -121,11 +121,14 @@ void ViewUpdates::InsertItems(NodeDescriber& describer) {
         std::vector<ChildDescriptor> siblings;
         NodeId parent = NodeId::None;
         for (; next != shown.end(); ++next) {
-            const BrowserNode* node = nodes_.Find(*next);
+            BrowserNode* node = nodes_.Find(*next);
             if (!node) continue;
             if (!siblings.empty() && ParentItemOf(*node) != parent) break;
             parent = ParentItemOf(*node);
-            siblings.push_back(describer.MakeDescriptor(*node));
+            const ChildDescriptor& child = siblings.emplace_back(describer.MakeDescriptor(*node));
+            // The trees show the look from the node.
+            node->hasChildren = child.hasChildren;
+            node->icon = child.icon;
         }
         if (!siblings.empty()) trees_->AddChildren(parent, std::move(siblings));
     }

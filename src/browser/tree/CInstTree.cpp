@@ -65,7 +65,7 @@ void CInstTree::OnColumnResized() {
 }
 
 kit::ItemLook CInstTree::LookOf(kit::ItemKey item) const {
-    const TreeItemRecord* record = controller_.FindRecord(ToNode(item));
+    const std::optional<TreeItemRecord> record = controller_.FindRecord(ToNode(item));
     if (!record) return {};
     return {record->icon, record->more ? 0 : static_cast<int>(record->markState), record->hasChildren};
 }
@@ -140,7 +140,7 @@ void CInstTree::OnKeyDown(WPARAM key, LPARAM flags) {
 }
 
 void CInstTree::OnSpace(NodeId node) {
-    const TreeItemRecord* record = controller_.FindRecord(node);
+    const std::optional<TreeItemRecord> record = controller_.FindRecord(node);
     if (record && record->selectable && !Items().IsSelected(ToItem(node))) {
         if (!IsMultipleSelection()) ClearSelection();
         SetSelected(ToItem(node), true);

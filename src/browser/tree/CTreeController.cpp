@@ -97,21 +97,28 @@ void CTreeController::RedrawTrees() {
     for (CInstTree* tree : Trees()) tree->Redraw();
 }
 
-const TreeItemRecord* CTreeController::FindRecord(NodeId node) const {
-    const auto found = records_.find(node);
-    return found == records_.end() ? nullptr : &found->second;
+const BrowserNode* CTreeController::ShownNode(NodeId node) const {
+    return upper_.Items().Contains(ToItem(node)) ? model_.FindNode(node) : nullptr;
 }
 
-TreeItemRecord* CTreeController::FindMutableRecord(NodeId node) {
-    return const_cast<TreeItemRecord*>(FindRecord(node));
+std::optional<TreeItemRecord> CTreeController::FindRecord(NodeId node) const {
+    const BrowserNode* shown = ShownNode(node);
+    if (!shown) return std::nullopt;
+    return TreeItemRecord{.hasChildren = shown->hasChildren && !childless_.contains(node),
+                          .selectable = shown->selectable,
+                          .selected = shown->selected,
+                          .more = shown->IsMore(),
+                          .markState = shown->markState,
+                          .icon = shown->icon};
 }
 
 std::wstring_view CTreeController::TextOf(NodeId node, CInstTree::ColumnId column) const {
-    const TreeItemRecord* record = FindRecord(node);
-    const BrowserNode* shown = record ? model_.FindNode(node) : nullptr;
+    const BrowserNode* shown = ShownNode(node);
     if (!shown) return {};
     if (column == CInstTree::kLabelColumn) return shown->name;
-    return column == CInstTree::kTypeColumn ? shown->typeText : record->valueText;
+    if (column == CInstTree::kTypeColumn) return shown->typeText;
+    const auto value = valueTexts_.find(node);
+    return value == valueTexts_.end() ? std::wstring_view() : value->second;
 }
 
 // Puts the children in order and gives the number of present children that go before each. Present items
@@ -147,7 +154,13 @@ void CTreeController::AddChildren(NodeId parent, std::vector<ChildDescriptor> ch
         ChildDescriptor& child = children[index];
         insertions.push_back({ToItem(child.node), positions[index]});
         if (child.selected) selected.push_back(ToItem(child.node));
-        records_[child.node].Take(std::move(child));
+        // The node tells the rest; a node without a value text is the most common by far.
+        if (child.valueText.empty()) {
+            valueTexts_.erase(child.node);
+        } else {
+            valueTexts_[child.node] = std::move(child.valueText);
+        }
+        childless_.erase(child.node);
     }
     // The trees take the insertions from front to back.
     std::stable_sort(insertions.begin(), insertions.end(),
@@ -164,7 +177,11 @@ void CTreeController::RemoveNodes(std::span<const NodeId> nodes) {
     std::transform(nodes.begin(), nodes.end(), items.begin(), ToItem);
     const kit::UpdateScope update(*this);
     upper_.Remove(items);
-    for (const NodeId node : nodes) records_.erase(node);
+    for (const NodeId node : nodes) {
+        valueTexts_.erase(node);
+        childless_.erase(node);
+        snapshots_.erase(node);
+    }
 }
 
 void CTreeController::ClearBothTrees() {
@@ -172,14 +189,20 @@ void CTreeController::ClearBothTrees() {
 }
 
 void CTreeController::SaveTreeState() {
+    snapshots_.clear();
     for (size_t index = 0; index < kTrees.size(); ++index) {
+        if (!IsShown(kTrees[index])) continue;
         const kit::TreeItems& items = Tree(kTrees[index]).Items();
-        const bool shown = IsShown(kTrees[index]);
-        for (auto& [node, record] : records_) {
-            if (const kit::TreeItem* item = items.Find(ToItem(node))) {
-                record.snapshots[index] = {shown && items.IsExpanded(*item),
-                                           shown && items.IsExpanded(*item->parent)};
-            }
+        std::vector<const kit::TreeItem*> pending(items.ChildrenOf(kit::kNoItem).begin(),
+                                                  items.ChildrenOf(kit::kNoItem).end());
+        while (!pending.empty()) {
+            const kit::TreeItem& item = *pending.back();
+            pending.pop_back();
+            pending.insert(pending.end(), item.children.begin(), item.children.end());
+            if (!items.IsExpanded(item)) continue;
+            snapshots_[ToNode(item.key)][index].expanded = true;
+            for (const kit::TreeItem* child : item.children)
+                snapshots_[ToNode(child->key)][index].shown = true;
         }
     }
 }
@@ -188,12 +211,12 @@ void CTreeController::RestoreTreeState() {
     const kit::UpdateScope update(*this);
     for (size_t index = 0; index < kTrees.size(); ++index) {
         CInstTree& tree = Tree(kTrees[index]);
-        for (const auto& [node, record] : records_) {
+        for (const auto& [node, snapshots] : snapshots_) {
             const kit::TreeItem* item = tree.Items().Find(ToItem(node));
             if (!item) continue;
-            if (record.snapshots[index].shown && !tree.Items().IsExpanded(*item->parent))
+            if (snapshots[index].shown && !tree.Items().IsExpanded(*item->parent))
                 tree.Expand(item->parent->key);
-            if (record.snapshots[index].expanded) tree.Expand(item->key);
+            if (snapshots[index].expanded) tree.Expand(item->key);
         }
     }
 }
@@ -202,18 +225,15 @@ void CTreeController::SetNodeLabel(NodeId /*node*/, const std::wstring& /*label*
     RedrawTrees();
 }
 
-void CTreeController::SetNodeStateImage(NodeId node, MarkState state) {
-    if (TreeItemRecord* record = FindMutableRecord(node)) record->markState = state;
+void CTreeController::SetNodeStateImage(NodeId /*node*/, MarkState /*state*/) {
     RedrawTrees();
 }
 
 void CTreeController::SetNodeSelectable(NodeId node, bool selectable) {
-    if (TreeItemRecord* record = FindMutableRecord(node)) record->selectable = selectable;
     if (!selectable) SetNodeSelected(node, false);
 }
 
 void CTreeController::SetNodeSelected(NodeId node, bool selected) {
-    if (TreeItemRecord* record = FindMutableRecord(node)) record->selected = selected;
     for (CInstTree* tree : Trees()) tree->SetSelected(ToItem(node), selected);
 }
 
@@ -238,9 +258,8 @@ Result CTreeController::SelectNode(NodeId node, Component tree) {
 void CTreeController::OnItemExpanding(NodeId node) {
     const kit::WaitCursor wait;
     model_.LoadChildren(node);
-    TreeItemRecord* record = FindMutableRecord(node);
-    if (!record || !upper_.Items().ChildrenOf(ToItem(node)).empty()) return;
-    record->hasChildren = false;
+    if (!upper_.Items().Contains(ToItem(node)) || !upper_.Items().ChildrenOf(ToItem(node)).empty()) return;
+    childless_.insert(node);
     RedrawTrees();
 }
 
@@ -249,7 +268,7 @@ std::vector<NodeId> CTreeController::TakeSelectable(CInstTree& tree) {
     const kit::UpdateScope update(*this);
     std::vector<NodeId> nodes;
     for (const kit::ItemKey item : tree.Items().SelectedItems()) {
-        if (records_.at(ToNode(item)).selectable) {
+        if (const BrowserNode* node = ShownNode(ToNode(item)); node && node->selectable) {
             nodes.push_back(ToNode(item));
         } else {
             tree.SetSelected(item, false);
@@ -270,7 +289,7 @@ void CTreeController::CollectSelection(Component tree, bool bothTrees, NodeId dr
 
 void CTreeController::OnItemActivate(Component tree, NodeId node) {
     if (ExpandMore(node)) return;
-    const TreeItemRecord* record = FindRecord(node);
+    const std::optional<TreeItemRecord> record = FindRecord(node);
     if (!record) return;
     const MarkState state = record->markState == MarkState::Marked ? MarkState::Unmarked : MarkState::Marked;
     if (Tree(tree).Items().IsSelected(ToItem(node))) {
@@ -281,7 +300,7 @@ void CTreeController::OnItemActivate(Component tree, NodeId node) {
 }
 
 bool CTreeController::ExpandMore(NodeId node) {
-    const TreeItemRecord* record = FindRecord(node);
+    const std::optional<TreeItemRecord> record = FindRecord(node);
     if (!record || !record->more) return false;
     const kit::WaitCursor wait;
     model_.LoadMore(node);

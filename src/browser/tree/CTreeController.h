@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "browser/model/ITreeViews.h"
 #include "browser/tree/CInstTree.h"
@@ -68,7 +72,8 @@ public:
     const CInstTree& Tree(Component tree) const { return tree == Component::LowerTree ? lower_ : upper_; }
     // False for the lower tree in single-tree mode.
     bool IsShown(Component tree) const { return tree != Component::LowerTree || IsPaneShown(Pane::Second); }
-    const TreeItemRecord* FindRecord(NodeId node) const;
+    // Nothing for a node without an item.
+    std::optional<TreeItemRecord> FindRecord(NodeId node) const;
     // What the node's item shows in that column; empty for a node without an item.
     std::wstring_view TextOf(NodeId node, CInstTree::ColumnId column) const;
 
@@ -87,7 +92,15 @@ protected:
     bool OnCreate() override;
 
 private:
-    TreeItemRecord* FindMutableRecord(NodeId node);
+    // The state of a node's item in each tree when the trees were last saved.
+    struct Snapshot {
+        bool expanded = false;
+        bool shown = false;  // Its parent item was expanded.
+    };
+    using Snapshots = std::array<Snapshot, 2>;  // Upper tree, lower tree.
+
+    // Null for a node without an item.
+    const BrowserNode* ShownNode(NodeId node) const;
     std::array<CInstTree*, 2> Trees() { return {&upper_, &lower_}; }
     std::vector<size_t> PlaceChildren(NodeId parent, std::vector<ChildDescriptor>& children) const;
     void RedrawTrees();
@@ -95,7 +108,11 @@ private:
 
     BrowserModel& model_;
     ITreeHost& host_;
-    TreeItemRecords records_;
+    // Beside the nodes: the value texts of attribute nodes, the items whose expansion found no children, and
+    // the items that were expanded or shown when the trees were last saved.
+    std::unordered_map<NodeId, std::wstring> valueTexts_;
+    std::unordered_set<NodeId> childless_;
+    std::unordered_map<NodeId, Snapshots> snapshots_;
     CInstTree upper_{*this, Component::UpperTree};
     CInstTree lower_{*this, Component::LowerTree};
     std::wstring caption_;

@@ -135,10 +135,9 @@ TEST(Children, AllAttributesShowTheirTypesAndValues) {
     for (const auto& [path, type, value, hasChildren] : cases) {
         SCOPED_TRACE(std::wstring(path));
         const NodeId node = browser.Reach(path);
-        const TreeItemRecord& record = *browser->Trees().FindRecord(node);
         EXPECT_EQ(browser->Trees().TextOf(node, CInstTree::kTypeColumn), type);
-        EXPECT_EQ(record.valueText, value);
-        EXPECT_EQ(record.hasChildren, hasChildren);
+        EXPECT_EQ(browser->Trees().TextOf(node, CInstTree::kValueColumn), value);
+        EXPECT_EQ(browser->Trees().FindRecord(node)->hasChildren, hasChildren);
     }
 }
 
