@@ -3,6 +3,10 @@
 namespace gorq {
 namespace {
 
+// There are as many nodes and objects as items in the trees, so their buckets hold two entries on average:
+// half the room for one more step in a lookup.
+constexpr float kEntriesPerBucket = 2;
+
 int* CounterOf(ChildTally& tally, const BrowserNode& child) {
     switch (child.markState) {
         case MarkState::Unmarked:
@@ -18,6 +22,11 @@ int* CounterOf(ChildTally& tally, const BrowserNode& child) {
 }
 
 }  // namespace
+
+NodeStore::NodeStore() {
+    nodes_.max_load_factor(kEntriesPerBucket);
+    objects_.max_load_factor(kEntriesPerBucket);
+}
 
 BrowserNode* NodeStore::Find(NodeId id) {
     const auto found = nodes_.find(id);

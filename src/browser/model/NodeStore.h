@@ -15,6 +15,8 @@ namespace gorq {
 // tallies of the children's marks. It knows neither views nor owner. Nodes and objects never move.
 class NodeStore {
 public:
+    NodeStore();
+
     BrowserNode* Root() const { return root_; }
     std::size_t Size() const { return nodes_.size(); }
     // Null for a node that is gone.

@@ -7,6 +7,10 @@
 namespace kit {
 namespace {
 
+// A tree may hold a great many items, so its buckets hold two on average: half the room for one more step in
+// a lookup.
+constexpr float kItemsPerBucket = 2;
+
 // The level that marks an item while it is being removed.
 constexpr int kRemoved = -2;
 
@@ -28,6 +32,7 @@ void Walk(const TreeItem& top, Visit visit) {
 }  // namespace
 
 TreeItems::TreeItems() : shape_(std::make_shared<Shape>()) {
+    shape_->items.max_load_factor(kItemsPerBucket);
     shape_->views[view_] = this;
 }
 
