@@ -11,7 +11,8 @@
 namespace gorq {
 
 // The two trees as the model drives them. Both hold an item for every node that is not hidden; each is
-// expanded and scrolled on its own. The implementer keeps one record per node, found by id.
+// expanded and scrolled on its own. The implementer shows each item from its node; what it keeps of a node
+// beside it, such as a value text or a snapshot, it finds by the node's id.
 //
 // Everything works without windows and ignores a node that has no item. Nothing but SelectNode calls the
 // owner, and nothing changes the model.
@@ -23,14 +24,15 @@ public:
 
     // Inserts items under the parent's item in both trees, or at the top level for no parent. Each joins its
     // group among the children there, by label unless sorting is off, and the group's more item stays last.
-    // A record that outlasted ClearBothTrees takes the descriptor's values and keeps its snapshot.
+    // What the trees kept of a node across ClearBothTrees takes the descriptor's values; its snapshot stays.
     virtual void AddChildren(NodeId parent, std::vector<ChildDescriptor> children) = 0;
-    // Deletes the items, where there are any, and the records. Names descendants before their ancestors.
+    // Deletes the items, where there are any, and all that the trees keep of the nodes. Names descendants
+    // before their ancestors.
     virtual void RemoveNodes(std::span<const NodeId> nodes) = 0;
-    // Deletes all items. The records stay until RemoveNodes.
+    // Deletes all items. What the trees keep of the nodes stays until RemoveNodes.
     virtual void ClearBothTrees() = 0;
 
-    // Notes in the records which items are expanded and which have an expanded parent.
+    // Notes which items are expanded and which have an expanded parent.
     virtual void SaveTreeState() = 0;
     // Expands the items, inserted anew since, as noted. Loads nothing: an item without child items stays
     // shut.
@@ -40,7 +42,7 @@ public:
     virtual void SetNodeLabel(NodeId node, const std::wstring& label) = 0;
     virtual void SetNodeStateImage(NodeId node, MarkState state) = 0;
     virtual void SetNodeSelectable(NodeId node, bool selectable) = 0;
-    // Sets the highlight of both items, even if the record already says so.
+    // Sets the highlight of both items, even if the node already says so.
     virtual void SetNodeSelected(NodeId node, bool selected) = 0;
 
     // Loads nothing: an item without child items stays shut.

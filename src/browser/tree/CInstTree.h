@@ -8,8 +8,8 @@ namespace gorq {
 
 class CTreeController;
 
-// One of the browser's two trees. It shows the records of the controller, which owns it, and turns what the
-// user does into calls on the controller and the model.
+// One of the browser's two trees. It shows the nodes as the controller, which owns it, describes them, and
+// turns what the user does into calls on the controller and the model.
 class CInstTree : public kit::TreeList {
 public:
     enum ColumnId : int { kLabelColumn, kTypeColumn, kValueColumn };

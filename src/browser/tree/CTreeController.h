@@ -17,9 +17,8 @@ namespace gorq {
 class BrowserModel;
 
 // The tree side of the browser: one window with the upper and the lower tree and the bar between them, made
-// with Create({.parent = ...}). It keeps one record per node, which both trees show; the trees share their
-// items, which change through the upper one. The browser window owns it. Everything but the focus works
-// without a window.
+// with Create({.parent = ...}). Both trees show each item from its node and share their items, which change
+// through the upper one. The browser window owns it. Everything but the focus works without a window.
 class CTreeController final : public kit::Splitter, public ITreeViews {
 public:
     // Only keeps the arguments, which may still be under construction.
