@@ -70,7 +70,7 @@ TestBrowser::Texts TestBrowser::Rows(Component tree) {
     Texts rows;
     for (int row = 1; row < items.RowCount(); ++row) {
         const kit::TreeItem& item = *items.AtRow(row);
-        const TreeItemRecord record = *browser_.Trees().FindRecord(ToNode(item.key));
+        const ItemState record = *browser_.Trees().FindItemState(ToNode(item.key));
         std::wstring text = std::wstring(static_cast<std::size_t>(item.level - 1), L' ') +
                             std::wstring(browser_.Trees().TextOf(ToNode(item.key), CInstTree::kLabelColumn));
         if (record.markState == MarkState::Marked) text += L" [x]";

@@ -1,7 +1,7 @@
 #include "browser/transfer/CDropTarget.h"
 
 #include "browser/model/OwnerGate.h"
-#include "browser/tree/TreeItemRecord.h"
+#include "browser/tree/ItemKeys.h"
 #include "kit/ui/Geometry.h"
 #include "kit/ui/TreeList.h"
 

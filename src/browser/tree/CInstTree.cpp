@@ -65,9 +65,9 @@ void CInstTree::OnColumnResized() {
 }
 
 kit::ItemLook CInstTree::LookOf(kit::ItemKey item) const {
-    const std::optional<TreeItemRecord> record = controller_.FindRecord(ToNode(item));
-    if (!record) return {};
-    return {record->icon, record->more ? 0 : static_cast<int>(record->markState), record->hasChildren};
+    const std::optional<ItemState> look = controller_.FindItemState(ToNode(item));
+    if (!look) return {};
+    return {look->icon, look->more ? 0 : static_cast<int>(look->markState), look->hasChildren};
 }
 
 std::wstring_view CInstTree::TextOf(kit::ItemKey item, int columnId) const {
@@ -140,8 +140,8 @@ void CInstTree::OnKeyDown(WPARAM key, LPARAM flags) {
 }
 
 void CInstTree::OnSpace(NodeId node) {
-    const std::optional<TreeItemRecord> record = controller_.FindRecord(node);
-    if (record && record->selectable && !Items().IsSelected(ToItem(node))) {
+    const std::optional<ItemState> look = controller_.FindItemState(node);
+    if (look && look->selectable && !Items().IsSelected(ToItem(node))) {
         if (!IsMultipleSelection()) ClearSelection();
         SetSelected(ToItem(node), true);
         controller_.CollectSelection(component_, false, NodeId::None);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "browser/model/Component.h"
-#include "browser/tree/TreeItemRecord.h"
+#include "browser/tree/ItemKeys.h"
 #include "kit/ui/TreeList.h"
 
 namespace gorq {

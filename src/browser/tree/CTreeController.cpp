@@ -101,15 +101,15 @@ const BrowserNode* CTreeController::ShownNode(NodeId node) const {
     return upper_.Items().Contains(ToItem(node)) ? model_.FindNode(node) : nullptr;
 }
 
-std::optional<TreeItemRecord> CTreeController::FindRecord(NodeId node) const {
+std::optional<ItemState> CTreeController::FindItemState(NodeId node) const {
     const BrowserNode* shown = ShownNode(node);
     if (!shown) return std::nullopt;
-    return TreeItemRecord{.hasChildren = shown->hasChildren && !childless_.contains(node),
-                          .selectable = shown->selectable,
-                          .selected = shown->selected,
-                          .more = shown->IsMore(),
-                          .markState = shown->markState,
-                          .icon = shown->icon};
+    return ItemState{.hasChildren = shown->hasChildren && !childless_.contains(node),
+                     .selectable = shown->selectable,
+                     .selected = shown->selected,
+                     .more = shown->IsMore(),
+                     .markState = shown->markState,
+                     .icon = shown->icon};
 }
 
 std::wstring_view CTreeController::TextOf(NodeId node, CInstTree::ColumnId column) const {
@@ -193,8 +193,8 @@ void CTreeController::SaveTreeState() {
     for (size_t index = 0; index < kTrees.size(); ++index) {
         if (!IsShown(kTrees[index])) continue;
         const kit::TreeItems& items = Tree(kTrees[index]).Items();
-        std::vector<const kit::TreeItem*> pending(items.ChildrenOf(kit::kNoItem).begin(),
-                                                  items.ChildrenOf(kit::kNoItem).end());
+        const auto top = items.ChildrenOf(kit::kNoItem);
+        std::vector<const kit::TreeItem*> pending(top.begin(), top.end());
         while (!pending.empty()) {
             const kit::TreeItem& item = *pending.back();
             pending.pop_back();
@@ -289,19 +289,19 @@ void CTreeController::CollectSelection(Component tree, bool bothTrees, NodeId dr
 
 void CTreeController::OnItemActivate(Component tree, NodeId node) {
     if (ExpandMore(node)) return;
-    const std::optional<TreeItemRecord> record = FindRecord(node);
-    if (!record) return;
-    const MarkState state = record->markState == MarkState::Marked ? MarkState::Unmarked : MarkState::Marked;
+    const std::optional<ItemState> look = FindItemState(node);
+    if (!look) return;
+    const MarkState state = look->markState == MarkState::Marked ? MarkState::Unmarked : MarkState::Marked;
     if (Tree(tree).Items().IsSelected(ToItem(node))) {
         model_.SetMarkState(TakeSelectable(Tree(tree)), state);
-    } else if (record->markState != MarkState::None) {
+    } else if (look->markState != MarkState::None) {
         model_.SetMarkState(node, state);
     }
 }
 
 bool CTreeController::ExpandMore(NodeId node) {
-    const std::optional<TreeItemRecord> record = FindRecord(node);
-    if (!record || !record->more) return false;
+    const std::optional<ItemState> look = FindItemState(node);
+    if (!look || !look->more) return false;
     const kit::WaitCursor wait;
     model_.LoadMore(node);
     return true;

@@ -9,7 +9,7 @@
 #include "browser/model/ITreeViews.h"
 #include "browser/tree/CInstTree.h"
 #include "browser/tree/ITreeHost.h"
-#include "browser/tree/TreeItemRecord.h"
+#include "browser/tree/ItemKeys.h"
 #include "kit/ui/Splitter.h"
 
 namespace gorq {
@@ -72,7 +72,7 @@ public:
     // False for the lower tree in single-tree mode.
     bool IsShown(Component tree) const { return tree != Component::LowerTree || IsPaneShown(Pane::Second); }
     // Nothing for a node without an item.
-    std::optional<TreeItemRecord> FindRecord(NodeId node) const;
+    std::optional<ItemState> FindItemState(NodeId node) const;
     // What the node's item shows in that column; empty for a node without an item.
     std::wstring_view TextOf(NodeId node, CInstTree::ColumnId column) const;
 

@@ -21,7 +21,7 @@ LPARAM ToParam(POINT point) {
 // The trees
 
 // Whether the item is expanded in the tree, and its record.
-using ItemTest = std::function<bool(bool, const TreeItemRecord&)>;
+using ItemTest = std::function<bool(bool, const ItemState&)>;
 
 // Where the user is about to click.
 struct Target {
@@ -29,7 +29,7 @@ struct Target {
     POINT point;
     NodeId node;
     std::wstring label;
-    TreeItemRecord record;
+    ItemState record;
 };
 
 CInstTree& AnyTree(Scene& scene) {
@@ -43,7 +43,8 @@ std::optional<Target> Aim(Scene& scene, RECT kit::RowLayout::*part, const ItemTe
     const CTreeController& trees = scene.browser->Trees();
     std::vector<int> rows;
     for (int row = 0; const kit::TreeItem* item = tree.Items().AtRow(row); ++row) {
-        if (test(tree.Items().IsExpanded(*item), *trees.FindRecord(ToNode(item->key)))) rows.push_back(row);
+        if (test(tree.Items().IsExpanded(*item), *trees.FindItemState(ToNode(item->key))))
+            rows.push_back(row);
     }
     if (rows.empty()) return std::nullopt;
     const int row = scene.dice.OneOf(rows);
@@ -54,10 +55,10 @@ std::optional<Target> Aim(Scene& scene, RECT kit::RowLayout::*part, const ItemTe
     if (hit.item != item || hit.column != 0) return std::nullopt;
     return Target{tree.Handle(), point, ToNode(item),
                   std::wstring(trees.TextOf(ToNode(item), CInstTree::kLabelColumn)),
-                  *trees.FindRecord(ToNode(item))};
+                  *trees.FindItemState(ToNode(item))};
 }
 
-bool AnyItem(bool /*expanded*/, const TreeItemRecord& /*record*/) {
+bool AnyItem(bool /*expanded*/, const ItemState& /*record*/) {
     return true;
 }
 
@@ -73,15 +74,15 @@ void Click(const std::optional<Target>& target, WPARAM keys = 0, int times = 1) 
 
 void Expand(Scene& scene) {
     Click(Aim(scene, &kit::RowLayout::button,
-              [](bool expanded, const TreeItemRecord& record) { return record.hasChildren && !expanded; }));
+              [](bool expanded, const ItemState& record) { return record.hasChildren && !expanded; }));
 }
 
 void Collapse(Scene& scene) {
-    Click(Aim(scene, &kit::RowLayout::button, [](bool expanded, const TreeItemRecord&) { return expanded; }));
+    Click(Aim(scene, &kit::RowLayout::button, [](bool expanded, const ItemState&) { return expanded; }));
 }
 
 void Continue(Scene& scene) {
-    Click(Aim(scene, &kit::RowLayout::image, [](bool, const TreeItemRecord& record) { return record.more; }));
+    Click(Aim(scene, &kit::RowLayout::image, [](bool, const ItemState& record) { return record.more; }));
 }
 
 void MarkInTree(Scene& scene) {

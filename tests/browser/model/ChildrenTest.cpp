@@ -137,7 +137,7 @@ TEST(Children, AllAttributesShowTheirTypesAndValues) {
         const NodeId node = browser.Reach(path);
         EXPECT_EQ(browser->Trees().TextOf(node, CInstTree::kTypeColumn), type);
         EXPECT_EQ(browser->Trees().TextOf(node, CInstTree::kValueColumn), value);
-        EXPECT_EQ(browser->Trees().FindRecord(node)->hasChildren, hasChildren);
+        EXPECT_EQ(browser->Trees().FindItemState(node)->hasChildren, hasChildren);
     }
 }
 

@@ -14,9 +14,10 @@ std::vector<ChildDescriptor> Children(const Labels& labels) {
     static const char secondGroup = 0;
     std::vector<ChildDescriptor> children;
     for (const std::wstring& label : labels) {
-        children.push_back({.label = label, .more = label.ends_with(L"more")});
-        if (label[0] == L'2')
-            children.back().group = reinterpret_cast<const Quellbase::ToInstDa*>(&secondGroup);
+        ChildDescriptor& child = children.emplace_back();
+        child.label = label;
+        child.more = label.ends_with(L"more");
+        if (label[0] == L'2') child.group = reinterpret_cast<const Quellbase::ToInstDa*>(&secondGroup);
     }
     return children;
 }
