@@ -111,6 +111,7 @@ std::vector<Result> BrowserModel::LoadChildren(std::span<const NodeId> nodes) {
     });
     if (!unloaded.empty()) {
         core_->Change([&] {
+            const ChildSources::Memo memo(core_->sources);
             for (const NodeId id : unloaded) {
                 // Building one node's children may have built another's.
                 if (BrowserNode* parent = core_->nodes.Find(id); parent && !HasChildItems(*parent))

@@ -21,11 +21,27 @@ const wchar_t* SuffixOf(Aggregation aggregation) {
 
 }  // namespace
 
+ChildSources::Memo::Memo(const ChildSources& sources) : sources_(sources), outermost_(!sources.memo_) {
+    if (outermost_) sources_.memo_.emplace();
+}
+
+ChildSources::Memo::~Memo() {
+    if (outermost_) sources_.memo_.reset();
+}
+
 std::vector<ChildSource> ChildSources::Of(const BrowserNode& parent) const {
     if (parent.kind == NodeKind::Root) return OfRoot();
     if (parent.instance && !dataBase_.InstanceExists(parent.instance)) return {};
     if (parent.IsGroup()) return {SourceOfGroup(parent)};
     if (!parent.IsInstance()) return {};
+    if (!memo_) return OfInstance(parent);
+    const MemoKey key{parent.element, dataBase_.GetEntityOfInstance(parent.instance)};
+    const auto known = memo_->find(key);
+    if (known != memo_->end()) return known->second;
+    return memo_->emplace(key, OfInstance(parent)).first->second;
+}
+
+std::vector<ChildSource> ChildSources::OfInstance(const BrowserNode& parent) const {
     return config_.IsElementAllAttributesRecursive(parent.element) ? OfAllAttributes(parent)
                                                                    : OfBrowseChildren(parent);
 }

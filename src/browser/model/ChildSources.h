@@ -1,7 +1,10 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "browser/model/BrowserNode.h"
@@ -29,6 +32,21 @@ struct ChildSource {
 // owns it.
 class ChildSources {
 public:
+    // While one lives, the sources of instance nodes are asked of the configuration once for each element and
+    // entity, so that loading many nodes of one kind asks only once. Neither configuration nor store may
+    // change meanwhile. They nest.
+    class Memo {
+    public:
+        explicit Memo(const ChildSources& sources);
+        ~Memo();
+        Memo(const Memo&) = delete;
+        Memo& operator=(const Memo&) = delete;
+
+    private:
+        const ChildSources& sources_;
+        bool outermost_;
+    };
+
     ChildSources(const CDataBaseIF& dataBase, ITNBConfig& config) : dataBase_(dataBase), config_(config) {}
 
     // A group is its own source. More nodes and attribute nodes have none.
@@ -53,12 +71,16 @@ public:
 
 private:
     std::vector<ChildSource> OfRoot() const;
+    std::vector<ChildSource> OfInstance(const BrowserNode& parent) const;
     std::vector<ChildSource> OfBrowseChildren(const BrowserNode& parent) const;
     std::vector<ChildSource> OfAllAttributes(const BrowserNode& parent) const;
     std::wstring FormatAttributeType(Quellbase::ToInstDa* instance, const hv::vek::String& attribute) const;
 
+    using MemoKey = std::pair<const Quellbase::ToInstDa*, const Quellbase::ToEntityDa*>;
+
     const CDataBaseIF& dataBase_;
     ITNBConfig& config_;
+    mutable std::optional<std::map<MemoKey, std::vector<ChildSource>>> memo_;
 };
 
 }  // namespace gorq

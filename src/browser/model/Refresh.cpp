@@ -42,6 +42,7 @@ void Refresh::Reload(const LoadedNodes& loaded, KeepNodes keep) {
         remover_.DropBranches(nodes_.DetachChildren(*node));
         if (keep == KeepNodes::No) marking_.ForgetPartlyMarked(*node);
     }
+    const ChildSources::Memo memo(sources_);
     for (const NodeId id : loaded.expanded) {
         BrowserNode* node = nodes_.Find(id);
         if (node && !node->hidden) builder_.BuildChildren(*node);

@@ -5,6 +5,7 @@
 namespace gorq {
 
 class ChildBuilder;
+class ChildSources;
 class ITreeViews;
 class Marking;
 class NodeRemover;
@@ -17,13 +18,14 @@ class ViewUpdates;
 class Refresh {
 public:
     Refresh(ModelCore& core, CDataBaseIF& dataBase, NodeStore& nodes, ViewUpdates& views, Marking& marking,
-            NodeRemover& remover, ChildBuilder& builder)
+            NodeRemover& remover, const ChildSources& sources, ChildBuilder& builder)
         : core_(core),
           dataBase_(dataBase),
           nodes_(nodes),
           views_(views),
           marking_(marking),
           remover_(remover),
+          sources_(sources),
           builder_(builder) {}
 
     void Run(NodeId branch, KeepNodes keep);
@@ -40,6 +42,7 @@ private:
     ViewUpdates& views_;
     Marking& marking_;
     NodeRemover& remover_;
+    const ChildSources& sources_;
     ChildBuilder& builder_;
 };
 
