@@ -129,6 +129,8 @@ std::vector<size_t> CTreeController::PlaceChildren(NodeId parent,
     const ChildSorting sorting =
         model_.GetConfig().IsSortingOff() ? ChildSorting::AsDelivered : ChildSorting::ByLabel;
     SortChildren(children, sorting);
+    // Children that are the first of their parent are placed as they are sorted.
+    if (items.empty()) return std::vector<size_t>(children.size(), 0);
     std::vector<PresentChild> present;
     std::vector<size_t> places;  // Of each of them among the items.
     present.reserve(items.size());
@@ -163,8 +165,9 @@ void CTreeController::AddChildren(NodeId parent, std::vector<ChildDescriptor> ch
         childless_.erase(child.node);
     }
     // The trees take the insertions from front to back.
-    std::stable_sort(insertions.begin(), insertions.end(),
-                     [](const auto& a, const auto& b) { return a.position < b.position; });
+    const auto isBefore = [](const auto& a, const auto& b) { return a.position < b.position; };
+    if (!std::is_sorted(insertions.begin(), insertions.end(), isBefore))
+        std::stable_sort(insertions.begin(), insertions.end(), isBefore);
     const kit::UpdateScope update(*this);
     upper_.Insert(ToItem(parent), insertions);  // And so into the lower tree, which shares the items.
     for (CInstTree* tree : Trees()) {
