@@ -246,8 +246,9 @@ BrowserNode ChildBuilder::DraftInstanceNode(Quellbase::ToInstDa* element, const 
     draft.kind = NodeKind::Instance;
     draft.element = element;
     draft.typeText = entityName.View();
-    draft.markable = config_.IsMarkable(entityName, NodeKind::Instance);
-    draft.selectable = config_.IsSelectable(element, entityName);
+    const ChildSources::Permissions permissions = sources_.PermissionsOf(element, entityName);
+    draft.markable = permissions.markable;
+    draft.selectable = permissions.selectable;
     return draft;
 }
 

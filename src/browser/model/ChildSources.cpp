@@ -35,10 +35,10 @@ std::vector<ChildSource> ChildSources::Of(const BrowserNode& parent) const {
     if (parent.IsGroup()) return {SourceOfGroup(parent)};
     if (!parent.IsInstance()) return {};
     if (!memo_) return OfInstance(parent);
-    const MemoKey key{parent.element, dataBase_.GetEntityOfInstance(parent.instance)};
-    const auto known = memo_->find(key);
-    if (known != memo_->end()) return known->second;
-    return memo_->emplace(key, OfInstance(parent)).first->second;
+    const auto key = std::pair(parent.element, dataBase_.GetEntityOfInstance(parent.instance));
+    const auto known = memo_->sources.find(key);
+    if (known != memo_->sources.end()) return known->second;
+    return memo_->sources.emplace(key, OfInstance(parent)).first->second;
 }
 
 std::vector<ChildSource> ChildSources::OfInstance(const BrowserNode& parent) const {
@@ -73,7 +73,7 @@ InstanceBlock ChildSources::ReadBlock(const BrowserNode& parent, const ChildSour
 std::vector<std::wstring> ChildSources::LabelsOf(Quellbase::ToInstDa* element,
                                                  std::span<const InstanceEntry> entries) const {
     std::optional<std::vector<String>> texts;
-    if (const String attribute = config_.GetRepresentedBy(element); !attribute.IsEmpty()) {
+    if (const String attribute = RepresentedBy(element); !attribute.IsEmpty()) {
         std::vector<Quellbase::ToInstDa*> instances;
         instances.reserve(entries.size());
         for (const InstanceEntry& entry : entries) instances.push_back(entry.instance);
@@ -89,6 +89,26 @@ std::vector<std::wstring> ChildSources::LabelsOf(Quellbase::ToInstDa* element,
 std::wstring ChildSources::LabelOf(Quellbase::ToInstDa* element, Quellbase::ToInstDa* instance) const {
     const InstanceEntry entry{instance, dataBase_.GetInstanceName(instance)};
     return std::move(LabelsOf(element, {&entry, 1}).front());
+}
+
+String ChildSources::RepresentedBy(Quellbase::ToInstDa* element) const {
+    if (!memo_) return config_.GetRepresentedBy(element);
+    const auto known = memo_->representedBy.find(element);
+    if (known != memo_->representedBy.end()) return known->second;
+    return memo_->representedBy.emplace(element, config_.GetRepresentedBy(element)).first->second;
+}
+
+ChildSources::Permissions ChildSources::PermissionsOf(Quellbase::ToInstDa* element,
+                                                      const String& entityName) const {
+    const auto ask = [&] {
+        return Permissions{config_.IsMarkable(entityName, NodeKind::Instance),
+                           config_.IsSelectable(element, entityName)};
+    };
+    if (!memo_) return ask();
+    auto& ofElement = memo_->permissions[element];
+    const auto known = ofElement.find(entityName.View());
+    if (known != ofElement.end()) return known->second;
+    return ofElement.emplace(entityName.View(), ask()).first->second;
 }
 
 BrowserNode ChildSources::DraftMetaNode(const BrowserNode& parent, const ChildSource& source) const {

@@ -32,9 +32,9 @@ struct ChildSource {
 // owns it.
 class ChildSources {
 public:
-    // While one lives, the sources of instance nodes are asked of the configuration once for each element and
-    // entity, so that loading many nodes of one kind asks only once. Neither configuration nor store may
-    // change meanwhile. They nest.
+    // While one lives, what the configuration says of the children and labels of instance nodes is asked once
+    // for each element and entity, so that loading many nodes of one kind asks only once. Neither
+    // configuration nor store may change meanwhile. They nest.
     class Memo {
     public:
         explicit Memo(const ChildSources& sources);
@@ -64,6 +64,13 @@ public:
                                        std::span<const InstanceEntry> entries) const;
     std::wstring LabelOf(Quellbase::ToInstDa* element, Quellbase::ToInstDa* instance) const;
 
+    // What the configuration lets the user do with instances of the entity that the element shows.
+    struct Permissions {
+        bool markable = false;
+        bool selectable = false;
+    };
+    Permissions PermissionsOf(Quellbase::ToInstDa* element, const hv::vek::String& entityName) const;
+
     // The group or attribute node of a source, yet to be created.
     BrowserNode DraftMetaNode(const BrowserNode& parent, const ChildSource& source) const;
     // By the present mark type.
@@ -76,11 +83,20 @@ private:
     std::vector<ChildSource> OfAllAttributes(const BrowserNode& parent) const;
     std::wstring FormatAttributeType(Quellbase::ToInstDa* instance, const hv::vek::String& attribute) const;
 
-    using MemoKey = std::pair<const Quellbase::ToInstDa*, const Quellbase::ToEntityDa*>;
+    hv::vek::String RepresentedBy(Quellbase::ToInstDa* element) const;
+
+    struct Memos {
+        std::map<std::pair<const Quellbase::ToInstDa*, const Quellbase::ToEntityDa*>,
+                 std::vector<ChildSource>>
+            sources;
+        std::map<const Quellbase::ToInstDa*, hv::vek::String> representedBy;
+        // By element, then by entity name.
+        std::map<const Quellbase::ToInstDa*, std::map<std::wstring, Permissions, std::less<>>> permissions;
+    };
 
     const CDataBaseIF& dataBase_;
     ITNBConfig& config_;
-    mutable std::optional<std::map<MemoKey, std::vector<ChildSource>>> memo_;
+    mutable std::optional<Memos> memo_;
 };
 
 }  // namespace gorq
