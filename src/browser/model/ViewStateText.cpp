@@ -17,22 +17,30 @@ bool NeedsEscape(wchar_t next) {
 
 // Takes the key up to the next mark, and the mark's "#": what is left is empty or begins with a bracket. A
 // "#" that begins no mark belongs to the key, so that a name such as "Run #7" reads whole also from a text
-// that was written before keys were escaped.
-std::wstring ReadToken(std::wstring_view& text) {
-    std::wstring token;
+// that was written before keys were escaped. Without a token, the key is passed over.
+void ReadToken(std::wstring_view& text, std::wstring* token) {
+    const auto append = [&](std::wstring_view part) {
+        if (token) token->append(part);
+    };
     for (;;) {
         const std::size_t mark = text.find(kMark);
         if (mark == std::wstring_view::npos) {
-            token.append(text);
+            append(text);
             text = {};
-            return token;
+            return;
         }
-        token.append(text.substr(0, mark));
+        append(text.substr(0, mark));
         text.remove_prefix(mark + 1);
-        if (text.empty() || text.front() == kOpen || text.front() == kClose) return token;
-        token += kMark;
+        if (text.empty() || text.front() == kOpen || text.front() == kClose) return;
+        append({&kMark, 1});
         if (text.front() == kEscape) text.remove_prefix(1);
     }
+}
+
+std::wstring ReadToken(std::wstring_view& text) {
+    std::wstring token;
+    ReadToken(text, &token);
+    return token;
 }
 
 }  // namespace
@@ -55,11 +63,15 @@ std::vector<KeyGroup> ReadKeyGroups(std::wstring_view text, Component tree) {
     while (!text.empty()) {
         const bool opens = text.front() == kOpen;
         text.remove_prefix(1);
-        std::wstring token = ReadToken(text);
         if (opens) {
-            if (inTree) groups.push_back({depth, std::move(token)});
+            if (inTree) {
+                groups.push_back({depth, ReadToken(text)});
+            } else {
+                ReadToken(text, nullptr);
+            }
             ++depth;
         } else {
+            const std::wstring token = ReadToken(text);
             if (depth > 0) --depth;
             // No key follows a close mark, so a tag is found even if the tree before it has lost its balance.
             if (depth == 0 || token == TagOf(Component::LowerTree)) {
