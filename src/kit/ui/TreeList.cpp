@@ -66,10 +66,16 @@ void TreeList::CreateColumns() {
     Redraw();
 }
 
+// Each change of a column relays out and repaints the header, so only what changes reaches the list view.
 void TreeList::SetColumnTitle(size_t column, const std::wstring& title) {
-    if (column >= columns_.size()) return;
+    if (column >= columns_.size() || columns_[column].title == title) return;
     columns_[column].title = title;
-    CreateColumns();
+    if (!Handle()) return;
+    const bool wasSetting = std::exchange(settingColumns_, true);
+    LVCOLUMNW changed = {.mask = LVCF_TEXT, .pszText = columns_[column].title.data()};
+    Send(LVM_SETCOLUMNW, column, &changed);
+    settingColumns_ = wasSetting;
+    Redraw();
 }
 
 std::vector<int> TreeList::ColumnWidths() const {
@@ -80,11 +86,14 @@ std::vector<int> TreeList::ColumnWidths() const {
 }
 
 void TreeList::SetColumnWidths(const std::vector<int>& widths) {
-    if (widths == ColumnWidths()) return;
+    const bool wasSetting = std::exchange(settingColumns_, true);
     for (size_t index = 0; index < std::min(widths.size(), columns_.size()); ++index) {
-        columns_[index].width = std::max(0, widths[index]);
+        const int width = std::max(0, widths[index]);
+        if (std::exchange(columns_[index].width, width) == width || !Handle()) continue;
+        Send(LVM_SETCOLUMNWIDTH, index, width);
+        Redraw();
     }
-    CreateColumns();
+    settingColumns_ = wasSetting;
 }
 
 std::wstring_view TreeList::CellText(ItemKey item, int column) const {
