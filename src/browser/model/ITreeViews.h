@@ -30,6 +30,15 @@ public:
     // before their ancestors.
     virtual void RemoveNodes(std::span<const NodeId> nodes) = 0;
     // Deletes all items. What the trees keep of the nodes stays until RemoveNodes.
+    // These three bring items that stay to what inserting them anew would show.
+    // The items of the nodes show the descriptors' value texts and highlights, and their buttons again.
+    virtual void UpdateNodes(std::vector<ChildDescriptor> nodes) = 0;
+    // Orders the child items of a node's item, given in the order of the model, as AddChildren orders the
+    // children of an item that has none.
+    virtual void ArrangeChildren(NodeId parent, std::span<const NodeId> children) = 0;
+    // Leaves both trees without a current item, telling nobody, and a tree that is not shown collapsed.
+    virtual void ResetNavigation() = 0;
+
     virtual void ClearBothTrees() = 0;
 
     // Notes which items are expanded and which have an expanded parent.

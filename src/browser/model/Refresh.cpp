@@ -69,7 +69,7 @@ void Refresh::Run(NodeId branch, KeepNodes keep) {
         dataBase_.Refresh();
         remover_.DropVanished(dataBase_);
         Reload(loaded, keep);
-        views_.RebuildTrees();
+        views_.RefreshTrees();
     });
     builder_.RenameLooseNodes();
     views_.Lists().RefreshLists();

@@ -1,5 +1,7 @@
 #include "browser/model/ViewUpdates.h"
 
+#include <algorithm>
+
 #include "browser/model/NodeDescriber.h"
 #include "browser/model/NodeStore.h"
 
@@ -14,9 +16,9 @@ NodeId ParentItemOf(const BrowserNode& node) {
 }
 
 // The nodes whose items stand under the node's item.
-std::vector<const BrowserNode*> ChildItemsOf(const BrowserNode& node) {
-    std::vector<const BrowserNode*> items;
-    for (const BrowserNode* child : node.children) {
+std::vector<BrowserNode*> ChildItemsOf(const BrowserNode& node) {
+    std::vector<BrowserNode*> items;
+    for (BrowserNode* child : node.children) {
         if (child->hidden) {
             items.insert(items.end(), child->children.begin(), child->children.end());
         } else {
@@ -82,6 +84,7 @@ void ViewUpdates::ClearSearchHits() {
 }
 
 void ViewUpdates::Flush(NodeDescriber& describer) {
+    const bool refresh = std::exchange(refresh_, false);
     if (std::exchange(rebuild_, false)) {
         trees_->ClearBothTrees();
         // A node that was dropped in one place may have been taken up in another.
@@ -89,9 +92,8 @@ void ViewUpdates::Flush(NodeDescriber& describer) {
         ReinsertNodes(describer);
         trees_->RestoreTreeState();
     } else {
-        // In this order an item whose only child is replaced stays expanded.
-        InsertItems(describer);
-        if (!pending_.hidden.empty()) trees_->RemoveNodes(pending_.hidden);
+        ApplyChanges(describer);
+        if (refresh) ReviewItems(describer);
     }
     UpdateAttributeList(describer);
     UpdateSearchList(describer);
@@ -101,6 +103,7 @@ void ViewUpdates::Flush(NodeDescriber& describer) {
 void ViewUpdates::Clear() {
     pending_ = {};
     rebuild_ = false;
+    refresh_ = false;
     std::vector<NodeId> all;
     for (const BrowserNode* node : nodes_.AllNodes()) {
         all.push_back(node->id);
@@ -115,8 +118,38 @@ void ViewUpdates::Clear() {
     pending_ = {};
 }
 
-void ViewUpdates::InsertItems(NodeDescriber& describer) {
-    const std::vector<NodeId>& shown = pending_.shown;
+// In this order an item whose only child is replaced stays expanded. A node that was dropped in one place
+// and taken up in another gets its new item once the old one is gone.
+void ViewUpdates::ApplyChanges(NodeDescriber& describer) {
+    std::vector<NodeId> returned;
+    for (const NodeId id : pending_.hidden) {
+        const BrowserNode* node = nodes_.Find(id);
+        if (node && !node->hidden) returned.push_back(id);
+    }
+    if (returned.empty()) {
+        InsertItems(describer, pending_.shown);
+    } else {
+        std::sort(returned.begin(), returned.end());
+        std::vector<NodeId> arriving;
+        std::vector<NodeId> moving;
+        for (const NodeId id : pending_.shown)
+            (std::binary_search(returned.begin(), returned.end(), id) ? moving : arriving).push_back(id);
+        InsertItems(describer, arriving);
+        pending_.shown = std::move(moving);
+    }
+    if (!pending_.hidden.empty()) trees_->RemoveNodes(pending_.hidden);
+    if (!returned.empty()) InsertItems(describer, pending_.shown);
+}
+
+// The trees show the look from the node.
+ChildDescriptor ViewUpdates::Describe(NodeDescriber& describer, BrowserNode& node) {
+    ChildDescriptor child = describer.MakeDescriptor(node);
+    node.hasChildren = child.hasChildren;
+    node.icon = child.icon;
+    return child;
+}
+
+void ViewUpdates::InsertItems(NodeDescriber& describer, std::span<const NodeId> shown) {
     for (auto next = shown.begin(); next != shown.end();) {
         std::vector<ChildDescriptor> siblings;
         NodeId parent = NodeId::None;
@@ -125,10 +158,7 @@ void ViewUpdates::InsertItems(NodeDescriber& describer) {
             if (!node) continue;
             if (!siblings.empty() && ParentItemOf(*node) != parent) break;
             parent = ParentItemOf(*node);
-            const ChildDescriptor& child = siblings.emplace_back(describer.MakeDescriptor(*node));
-            // The trees show the look from the node.
-            node->hasChildren = child.hasChildren;
-            node->icon = child.icon;
+            siblings.push_back(Describe(describer, *node));
         }
         if (!siblings.empty()) trees_->AddChildren(parent, std::move(siblings));
     }
@@ -137,12 +167,42 @@ void ViewUpdates::InsertItems(NodeDescriber& describer) {
 void ViewUpdates::ReinsertNodes(NodeDescriber& describer) {
     std::vector<const BrowserNode*> order{nodes_.Root()};
     for (std::size_t next = 0; next < order.size(); ++next) {
-        const std::vector<const BrowserNode*> children = ChildItemsOf(*order[next]);
+        const std::vector<BrowserNode*> children = ChildItemsOf(*order[next]);
         order.insert(order.end(), children.begin(), children.end());
     }
     pending_.shown.clear();
     for (const BrowserNode* node : order) pending_.shown.push_back(node->id);
-    InsertItems(describer);
+    InsertItems(describer, pending_.shown);
+}
+
+// Describes every item again and puts each item's children in order, as ReinsertNodes would, and expands
+// the items as the trees last noted.
+void ViewUpdates::ReviewItems(NodeDescriber& describer) {
+    if (!nodes_.Root()) return;
+    std::vector<ChildDescriptor> described;
+    // The nodes whose items have more than one child item, each followed by those children and None.
+    std::vector<NodeId> families;
+    std::vector<BrowserNode*> pending{nodes_.Root()};
+    while (!pending.empty()) {
+        BrowserNode& node = *pending.back();
+        pending.pop_back();
+        described.push_back(Describe(describer, node));
+        const std::vector<BrowserNode*> items = ChildItemsOf(node);
+        if (items.size() > 1) {
+            families.push_back(node.id);
+            for (const BrowserNode* item : items) families.push_back(item->id);
+            families.push_back(NodeId::None);
+        }
+        pending.insert(pending.end(), items.begin(), items.end());
+    }
+    trees_->UpdateNodes(std::move(described));
+    for (auto parent = families.begin(); parent != families.end();) {
+        const auto end = std::find(parent + 1, families.end(), NodeId::None);
+        trees_->ArrangeChildren(*parent, {parent + 1, end});
+        parent = end + 1;
+    }
+    trees_->RestoreTreeState();
+    trees_->ResetNavigation();
 }
 
 void ViewUpdates::UpdateAttributeList(NodeDescriber& describer) {

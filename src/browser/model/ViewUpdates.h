@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "browser/model/Descriptors.h"
@@ -40,6 +41,8 @@ public:
     void HideItem(BrowserNode& node);
     // All items are inserted anew and expanded as the trees last noted.
     void RebuildTrees() { rebuild_ = true; }
+    // The trees end up as RebuildTrees leaves them, but the items of nodes that stay are kept.
+    void RefreshTrees() { refresh_ = true; }
 
     // The object may gain or lose its row in the attribute list.
     void Relist(const BrowserObject& object);
@@ -56,8 +59,11 @@ public:
     void Clear();
 
 private:
-    void InsertItems(NodeDescriber& describer);
+    static ChildDescriptor Describe(NodeDescriber& describer, BrowserNode& node);
+    void InsertItems(NodeDescriber& describer, std::span<const NodeId> shown);
+    void ApplyChanges(NodeDescriber& describer);
     void ReinsertNodes(NodeDescriber& describer);
+    void ReviewItems(NodeDescriber& describer);
     void UpdateAttributeList(NodeDescriber& describer);
     void UpdateSearchList(NodeDescriber& describer);
     BrowserNode* ChooseRow(const BrowserObject& object) const;
@@ -77,6 +83,7 @@ private:
     IListViews* lists_ = nullptr;
     Pending pending_;
     bool rebuild_ = false;
+    bool refresh_ = false;
     bool listMarked_ = true;
 };
 

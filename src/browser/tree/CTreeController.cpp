@@ -121,13 +121,16 @@ std::wstring_view CTreeController::TextOf(NodeId node, CInstTree::ColumnId colum
     return value == valueTexts_.end() ? std::wstring_view() : value->second;
 }
 
+ChildSorting CTreeController::Sorting() const {
+    return model_.GetConfig().IsSortingOff() ? ChildSorting::AsDelivered : ChildSorting::ByLabel;
+}
+
 // Puts the children in order and gives the number of present children that go before each. Present items
 // whose nodes are gone leave in this update, so only the others decide where the children go.
 std::vector<size_t> CTreeController::PlaceChildren(NodeId parent,
                                                    std::vector<ChildDescriptor>& children) const {
     const auto items = upper_.Items().ChildrenOf(ToItem(parent));
-    const ChildSorting sorting =
-        model_.GetConfig().IsSortingOff() ? ChildSorting::AsDelivered : ChildSorting::ByLabel;
+    const ChildSorting sorting = Sorting();
     SortChildren(children, sorting);
     // Children that are the first of their parent are placed as they are sorted.
     if (items.empty()) return std::vector<size_t>(children.size(), 0);
@@ -156,13 +159,7 @@ void CTreeController::AddChildren(NodeId parent, std::vector<ChildDescriptor> ch
         ChildDescriptor& child = children[index];
         insertions.push_back({ToItem(child.node), positions[index]});
         if (child.selected) selected.push_back(ToItem(child.node));
-        // The node tells the rest; a node without a value text is the most common by far.
-        if (child.valueText.empty()) {
-            valueTexts_.erase(child.node);
-        } else {
-            valueTexts_[child.node] = std::move(child.valueText);
-        }
-        childless_.erase(child.node);
+        TakeDescription(child);
     }
     // The trees take the insertions from front to back.
     const auto isBefore = [](const auto& a, const auto& b) { return a.position < b.position; };
@@ -173,6 +170,16 @@ void CTreeController::AddChildren(NodeId parent, std::vector<ChildDescriptor> ch
     for (CInstTree* tree : Trees()) {
         for (const kit::ItemKey item : selected) tree->SetSelected(item, true);
     }
+}
+
+// The node tells the rest; a node without a value text is the most common by far.
+void CTreeController::TakeDescription(ChildDescriptor& child) {
+    if (child.valueText.empty()) {
+        valueTexts_.erase(child.node);
+    } else {
+        valueTexts_[child.node] = std::move(child.valueText);
+    }
+    childless_.erase(child.node);
 }
 
 void CTreeController::RemoveNodes(std::span<const NodeId> nodes) {
@@ -189,6 +196,53 @@ void CTreeController::RemoveNodes(std::span<const NodeId> nodes) {
 
 void CTreeController::ClearBothTrees() {
     upper_.Clear();
+}
+
+void CTreeController::UpdateNodes(std::vector<ChildDescriptor> nodes) {
+    const kit::UpdateScope update(*this);
+    for (ChildDescriptor& node : nodes) {
+        if (!upper_.Items().Contains(ToItem(node.node))) continue;
+        TakeDescription(node);
+        for (CInstTree* tree : Trees()) tree->SetSelected(ToItem(node.node), node.selected);
+    }
+    RedrawTrees();
+}
+
+void CTreeController::ArrangeChildren(NodeId parent, std::span<const NodeId> children) {
+    const auto items = upper_.Items().ChildrenOf(ToItem(parent));
+    if (items.size() != children.size()) return;
+    std::vector<PresentChild> delivered;
+    delivered.reserve(children.size());
+    for (const NodeId child : children) {
+        const BrowserNode* node = ShownNode(child);
+        if (!node) return;
+        delivered.push_back({node->element, node->name, node->IsMore()});
+    }
+    std::vector<kit::ItemKey> order;
+    order.reserve(children.size());
+    for (const size_t index : SortedOrder(delivered, Sorting())) order.push_back(ToItem(children[index]));
+    if (std::equal(order.begin(), order.end(), items.begin(), items.end(),
+                   [](kit::ItemKey key, const kit::TreeItem* item) { return key == item->key; }))
+        return;
+    const kit::UpdateScope update(*this);
+    upper_.Arrange(ToItem(parent), order);  // And so in the lower tree, which shares the items.
+}
+
+void CTreeController::ResetNavigation() {
+    const kit::UpdateScope update(*this);
+    for (const Component component : kTrees) {
+        CInstTree& tree = Tree(component);
+        tree.ClearCaret();
+        if (IsShown(component)) continue;
+        const auto top = tree.Items().ChildrenOf(kit::kNoItem);
+        std::vector<const kit::TreeItem*> pending(top.begin(), top.end());
+        while (!pending.empty()) {
+            const kit::TreeItem& item = *pending.back();
+            pending.pop_back();
+            pending.insert(pending.end(), item.children.begin(), item.children.end());
+            tree.Collapse(item.key);
+        }
+    }
 }
 
 void CTreeController::SaveTreeState() {

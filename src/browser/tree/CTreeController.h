@@ -8,6 +8,7 @@
 
 #include "browser/model/ITreeViews.h"
 #include "browser/tree/CInstTree.h"
+#include "browser/tree/ChildOrder.h"
 #include "browser/tree/ITreeHost.h"
 #include "browser/tree/ItemKeys.h"
 #include "kit/ui/Splitter.h"
@@ -52,6 +53,9 @@ public:
     void AddChildren(NodeId parent, std::vector<ChildDescriptor> children) override;
     void RemoveNodes(std::span<const NodeId> nodes) override;
     void ClearBothTrees() override;
+    void UpdateNodes(std::vector<ChildDescriptor> nodes) override;
+    void ArrangeChildren(NodeId parent, std::span<const NodeId> children) override;
+    void ResetNavigation() override;
     void SaveTreeState() override;
     void RestoreTreeState() override;
     void SetNodeLabel(NodeId node, const std::wstring& label) override;
@@ -101,7 +105,10 @@ private:
     // Null for a node without an item.
     const BrowserNode* ShownNode(NodeId node) const;
     std::array<CInstTree*, 2> Trees() { return {&upper_, &lower_}; }
+    ChildSorting Sorting() const;
     std::vector<size_t> PlaceChildren(NodeId parent, std::vector<ChildDescriptor>& children) const;
+    // Keeps what the node does not tell of the descriptor.
+    void TakeDescription(ChildDescriptor& child);
     void RedrawTrees();
     std::vector<NodeId> TakeSelectable(CInstTree& tree);
 

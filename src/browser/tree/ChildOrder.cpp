@@ -1,6 +1,7 @@
 #include "browser/tree/ChildOrder.h"
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -39,12 +40,14 @@ struct GroupSpan {
 
 }  // namespace
 
-void SortChildren(std::vector<ChildDescriptor>& children, ChildSorting sorting) {
-    if (children.size() < 2) return;
+std::vector<size_t> SortedOrder(std::span<const PresentChild> children, ChildSorting sorting) {
+    std::vector<size_t> order(children.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    if (children.size() < 2) return order;
     // One buffer holds all folded labels, so that sorting neither allocates nor folds.
     std::wstring folded;
     if (sorting == ChildSorting::ByLabel) {
-        for (const ChildDescriptor& child : children) folded += child.label;
+        for (const PresentChild& child : children) folded += child.label;
         std::transform(folded.begin(), folded.end(), folded.begin(), Fold);
     }
 
@@ -53,7 +56,7 @@ void SortChildren(std::vector<ChildDescriptor>& children, ChildSorting sorting) 
     std::wstring_view labels = folded;
     size_t run = 0;
     for (size_t index = 0; index < children.size(); ++index) {
-        const ChildDescriptor& child = children[index];
+        const PresentChild& child = children[index];
         if (index > 0 && child.group != children[index - 1].group) ++run;
         const size_t length = sorting == ChildSorting::ByLabel ? child.label.size() : 0;
         keys.push_back({run, child.more, labels.substr(0, length), index});
@@ -61,10 +64,18 @@ void SortChildren(std::vector<ChildDescriptor>& children, ChildSorting sorting) 
     }
     std::sort(keys.begin(), keys.end(),
               [](const SortKey& a, const SortKey& b) { return TreeChildLess(a, b); });
+    std::transform(keys.begin(), keys.end(), order.begin(), [](const SortKey& key) { return key.index; });
+    return order;
+}
 
+void SortChildren(std::vector<ChildDescriptor>& children, ChildSorting sorting) {
+    if (children.size() < 2) return;
+    std::vector<PresentChild> unsorted;
+    unsorted.reserve(children.size());
+    for (const ChildDescriptor& child : children) unsorted.push_back({child.group, child.label, child.more});
     std::vector<ChildDescriptor> sorted;
     sorted.reserve(children.size());
-    for (const SortKey& key : keys) sorted.push_back(std::move(children[key.index]));
+    for (const size_t index : SortedOrder(unsorted, sorting)) sorted.push_back(std::move(children[index]));
     children = std::move(sorted);
 }
 

@@ -22,6 +22,9 @@ struct PresentChild {
     bool more = false;
 };
 
+// The order of SortChildren, as the indexes of the children in it.
+std::vector<size_t> SortedOrder(std::span<const PresentChild> children, ChildSorting sorting);
+
 // For each of the ordered children to be added, how many of those present go before it. A child joins the
 // present children of its group: by label before the first with a greater label, in any case before the
 // group's more entry, else after the last of them. A more entry goes after the group's last child, and a

@@ -102,6 +102,19 @@ void TreeItems::Insert(ItemKey parent, std::span<const Insertion> insertions) {
     });
 }
 
+void TreeItems::Arrange(ItemKey parent, std::span<const ItemKey> order) {
+    TreeItem* owner = parent == kNoItem ? &shape_->root : FindMutable(parent);
+    if (!owner || order.size() != owner->children.size()) return;
+    std::vector<TreeItem*> arranged;
+    arranged.reserve(order.size());
+    for (const ItemKey key : order) {
+        TreeItem* child = FindMutable(key);
+        if (!child || child->parent != owner) return;
+        arranged.push_back(child);
+    }
+    ChangeShape([&] { owner->children = std::move(arranged); });
+}
+
 void TreeItems::Remove(std::span<const ItemKey> keys) {
     std::vector<TreeItem*> removed;
     const auto mark = [&](TreeItem& item) {

@@ -72,6 +72,8 @@ public:
 
     // The positions must not fall. Keys that are in use are skipped.
     void Insert(ItemKey parent, std::span<const Insertion> insertions);
+    // Puts the children of an item in the order of the keys, which name each of them once.
+    void Arrange(ItemKey parent, std::span<const ItemKey> order);
     // Removes the items with their descendants; a caret among them moves to the nearest item that stays.
     void Remove(std::span<const ItemKey> keys);
     void Clear();

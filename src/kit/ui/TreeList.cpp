@@ -182,6 +182,10 @@ void TreeList::Insert(ItemKey parent, std::span<const TreeItems::Insertion> inse
     ChangeRows([&] { items_.Insert(parent, insertions); });
 }
 
+void TreeList::Arrange(ItemKey parent, std::span<const ItemKey> order) {
+    ChangeRows([&] { items_.Arrange(parent, order); });
+}
+
 void TreeList::Remove(std::span<const ItemKey> items) {
     ChangeRows([&] { items_.Remove(items); });
 }
@@ -192,6 +196,10 @@ void TreeList::Clear() {
 
 void TreeList::Expand(ItemKey item) {
     ChangeRows([&] { items_.SetExpanded(item, true); });
+}
+
+void TreeList::Collapse(ItemKey item) {
+    if (items_.IsExpanded(item)) ChangeRows([&] { items_.SetExpanded(item, false); });
 }
 
 void TreeList::SetSelected(ItemKey item, bool selected) {
@@ -237,6 +245,11 @@ void TreeList::SetCaret(ItemKey item) {
         NotifyWinEvent(EVENT_OBJECT_FOCUS, Handle(), OBJID_CLIENT, items_.RowOf(item) + 1);
     }
     OnCaretMoved(item);
+}
+
+void TreeList::ClearCaret() {
+    items_.SetCaret(kNoItem);
+    Redraw();
 }
 
 void TreeList::SetDropHighlight(ItemKey item) {

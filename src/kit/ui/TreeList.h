@@ -63,9 +63,11 @@ public:
 
     // These call no handler.
     void Insert(ItemKey parent, std::span<const TreeItems::Insertion> insertions);
+    void Arrange(ItemKey parent, std::span<const ItemKey> order);
     void Remove(std::span<const ItemKey> items);
     void Clear();
     void Expand(ItemKey item);
+    void Collapse(ItemKey item);
     void SetSelected(ItemKey item, bool selected);
     void ClearSelection();
 
@@ -73,6 +75,8 @@ public:
     void Toggle(ItemKey item);
     // Brings the item into view and makes it the current one. The selection stays as it is.
     void SetCaret(ItemKey item);
+    // Leaves no item current, and calls no handler.
+    void ClearCaret();
 
     // Geometry, in client coordinates
 

@@ -29,6 +29,56 @@ TEST(Refresh, KeepsWhatIsStillThereAndDropsWhatHasVanishedEvenIfMarked) {
     }
 }
 
+// A refresh keeps the items of the nodes that stay, but the trees must look as if every item were inserted
+// anew: in order, with the current item reported again or, where it has vanished, none.
+TEST(Refresh, ShowsTheTreesAsIfEveryItemWereInsertedAnew) {
+    CheckedBrowser browser;
+    const NodeId startUp = browser.Expand(L"Start-up");
+    browser.Expand(L"Start-up", Component::LowerTree);
+    browser->Trees().SelectNode(browser.Reach(L"Start-up/Full load"), Component::UpperTree);
+    browser->Trees().SelectNode(startUp, Component::LowerTree);
+    browser.Owner().Take();
+
+    // "Frost" has become "Warm", "Full load" is gone, and there is a new run "Hot".
+    browser.Store().File().Write(LabStoreJson(R"(
+        "Project": [{"id": 1, "name": "Start-up", "runs": ["Run:7", "Run:11", "ColdRun:9"]}],
+        "Run": [{"id": 7, "name": "Idle", "project": "Project:1"}, {"id": 11, "name": "Hot", "project": "Project:1"}],
+        "ColdRun": [{"id": 9, "name": "Warm", "project": "Project:1"}])"));
+    browser->RefreshNode(NodeId::None);
+    for (const Component tree : kTrees)
+        EXPECT_EQ(browser.Rows(tree), (Texts{L"Start-up", L" Hot", L" Idle", L" Warm"}));
+    EXPECT_EQ(browser->Trees().GetSelectedNodeData(Component::UpperTree), NodeId::None);
+    EXPECT_EQ(browser->Trees().GetSelectedNodeData(Component::LowerTree), startUp);
+    EXPECT_EQ(browser.Owner().Take({L"Focus"}), Texts{L"Focus Start-up 2"});
+}
+
+TEST(Refresh, ShowsTheValuesThatTheStoreNowHas) {
+    CheckedBrowser browser(ConfigurationOptions{.globalOptions = {"SHOW_ALL_ATTRIBUTES_RECURSIVE"}},
+                           SmallStoreJson());
+    browser->ToggleMetaInfo();
+    const NodeId speed = browser.Reach(L"Run/Idle/speed");
+    browser.Store().File().Write(Replaced(SmallStoreJson(), R"("speed": 800)", R"("speed": 900)"));
+    browser->RefreshNode(NodeId::None);
+    EXPECT_EQ(browser->Trees().TextOf(speed, CInstTree::kValueColumn), L"900");
+}
+
+TEST(Refresh, ShowsASelectedInstanceThatMovedFromAShutBranchToAnOpenOne) {
+    CheckedBrowser browser;
+    browser.Select({L"Start-up/Idle"});
+    browser.Collapse(L"Start-up");
+    browser.Expand(L"Endurance");
+
+    browser.Store().File().Write(LabStoreJson(R"(
+        "Project": [{"id": 1, "name": "Start-up", "runs": ["Run:8"]},
+                    {"id": 2, "name": "Endurance", "runs": ["Run:7", "Run:10"]}],
+        "Run": [{"id": 7, "name": "Idle", "project": "Project:2"},
+                {"id": 8, "name": "Full load", "project": "Project:1"},
+                {"id": 10, "name": "Night", "project": "Project:2"}])"));
+    browser->RefreshNode(NodeId::None);
+    EXPECT_EQ(browser.Rows(), (Texts{L"Endurance", L" Idle *", L" Night", L"Start-up"}));
+    EXPECT_EQ(browser.Selected(), Texts{L"Idle"});
+}
+
 TEST(Refresh, RenamesTheRowsOfInstancesThatNoTreeShows) {
     CheckedBrowser browser;
     browser.Search(L"Run");
