@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "browser/model/BrowserNode.h"
 
@@ -16,13 +17,13 @@ struct ItemState {
     int icon = 0;
 };
 
-// All that the trees need to show a node.
+// What the trees take from a node when they show it; label and type text they read from the node itself.
 struct ChildDescriptor : ItemState {
     NodeId node = NodeId::None;
     // The node's element. Children of one group stand together and are sorted among themselves.
     const Quellbase::ToInstDa* group = nullptr;
-    std::wstring label;
-    std::wstring typeText;
+    // The node's name, by which the children are sorted. It lasts as long as the update that describes it.
+    std::wstring_view label;
     std::wstring valueText;
 };
 

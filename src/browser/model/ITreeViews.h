@@ -25,7 +25,8 @@ public:
     // Inserts items under the parent's item in both trees, or at the top level for no parent. Each joins its
     // group among the children there, by label unless sorting is off, and the group's more item stays last.
     // What the trees kept of a node across ClearBothTrees takes the descriptor's values; its snapshot stays.
-    virtual void AddChildren(NodeId parent, std::vector<ChildDescriptor> children) = 0;
+    // The descriptors are left in the order of the items.
+    virtual void AddChildren(NodeId parent, std::span<ChildDescriptor> children) = 0;
     // Deletes the items, where there are any, and all that the trees keep of the nodes. Names descendants
     // before their ancestors.
     virtual void RemoveNodes(std::span<const NodeId> nodes) = 0;

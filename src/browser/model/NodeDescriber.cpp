@@ -11,7 +11,6 @@ ChildDescriptor NodeDescriber::MakeDescriptor(const BrowserNode& node) {
     descriptor.node = node.id;
     descriptor.group = node.element;
     descriptor.label = node.name;
-    descriptor.typeText = node.typeText;
     descriptor.selectable = node.selectable;
     descriptor.selected = node.selected;
     descriptor.more = node.IsMore();

@@ -150,8 +150,11 @@ ChildDescriptor ViewUpdates::Describe(NodeDescriber& describer, BrowserNode& nod
 }
 
 void ViewUpdates::InsertItems(NodeDescriber& describer, std::span<const NodeId> shown) {
+    // One buffer serves all parents. Untouched room costs nothing, and many new nodes are often siblings.
+    std::vector<ChildDescriptor> siblings;
+    siblings.reserve(shown.size());
     for (auto next = shown.begin(); next != shown.end();) {
-        std::vector<ChildDescriptor> siblings;
+        siblings.clear();
         NodeId parent = NodeId::None;
         for (; next != shown.end(); ++next) {
             BrowserNode* node = nodes_.Find(*next);
@@ -160,7 +163,7 @@ void ViewUpdates::InsertItems(NodeDescriber& describer, std::span<const NodeId> 
             parent = ParentItemOf(*node);
             siblings.push_back(Describe(describer, *node));
         }
-        if (!siblings.empty()) trees_->AddChildren(parent, std::move(siblings));
+        if (!siblings.empty()) trees_->AddChildren(parent, siblings);
     }
 }
 

@@ -127,8 +127,7 @@ ChildSorting CTreeController::Sorting() const {
 
 // Puts the children in order and gives the number of present children that go before each. Present items
 // whose nodes are gone leave in this update, so only the others decide where the children go.
-std::vector<size_t> CTreeController::PlaceChildren(NodeId parent,
-                                                   std::vector<ChildDescriptor>& children) const {
+std::vector<size_t> CTreeController::PlaceChildren(NodeId parent, std::span<ChildDescriptor> children) const {
     const auto items = upper_.Items().ChildrenOf(ToItem(parent));
     const ChildSorting sorting = Sorting();
     SortChildren(children, sorting);
@@ -149,7 +148,7 @@ std::vector<size_t> CTreeController::PlaceChildren(NodeId parent,
     return positions;
 }
 
-void CTreeController::AddChildren(NodeId parent, std::vector<ChildDescriptor> children) {
+void CTreeController::AddChildren(NodeId parent, std::span<ChildDescriptor> children) {
     if (children.empty() || (parent != NodeId::None && !upper_.Items().Contains(ToItem(parent)))) return;
     const std::vector<size_t> positions = PlaceChildren(parent, children);
     std::vector<kit::TreeItems::Insertion> insertions;

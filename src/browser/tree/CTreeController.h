@@ -50,7 +50,7 @@ public:
 
     void BeginUpdate() override;
     void EndUpdate() override;
-    void AddChildren(NodeId parent, std::vector<ChildDescriptor> children) override;
+    void AddChildren(NodeId parent, std::span<ChildDescriptor> children) override;
     void RemoveNodes(std::span<const NodeId> nodes) override;
     void ClearBothTrees() override;
     void UpdateNodes(std::vector<ChildDescriptor> nodes) override;
@@ -106,7 +106,7 @@ private:
     const BrowserNode* ShownNode(NodeId node) const;
     std::array<CInstTree*, 2> Trees() { return {&upper_, &lower_}; }
     ChildSorting Sorting() const;
-    std::vector<size_t> PlaceChildren(NodeId parent, std::vector<ChildDescriptor>& children) const;
+    std::vector<size_t> PlaceChildren(NodeId parent, std::span<ChildDescriptor> children) const;
     // Keeps what the node does not tell of the descriptor.
     void TakeDescription(ChildDescriptor& child);
     void RedrawTrees();

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace gorq {
 namespace {
@@ -68,15 +69,27 @@ std::vector<size_t> SortedOrder(std::span<const PresentChild> children, ChildSor
     return order;
 }
 
-void SortChildren(std::vector<ChildDescriptor>& children, ChildSorting sorting) {
+void SortChildren(std::span<ChildDescriptor> children, ChildSorting sorting) {
     if (children.size() < 2) return;
     std::vector<PresentChild> unsorted;
     unsorted.reserve(children.size());
     for (const ChildDescriptor& child : children) unsorted.push_back({child.group, child.label, child.more});
-    std::vector<ChildDescriptor> sorted;
-    sorted.reserve(children.size());
-    for (const size_t index : SortedOrder(unsorted, sorting)) sorted.push_back(std::move(children[index]));
-    children = std::move(sorted);
+    std::vector<size_t> order = SortedOrder(unsorted, sorting);
+    // Each cycle of the order moves round once, so that every child moves once and none is copied. A place
+    // that has its child is marked by pointing at itself.
+    for (size_t first = 0; first < order.size(); ++first) {
+        if (order[first] == first) continue;
+        ChildDescriptor held = std::move(children[first]);
+        for (size_t place = first;;) {
+            const size_t from = std::exchange(order[place], place);
+            if (from == first) {
+                children[place] = std::move(held);
+                break;
+            }
+            children[place] = std::move(children[from]);
+            place = from;
+        }
+    }
 }
 
 std::vector<size_t> MergePositions(std::span<const PresentChild> present,

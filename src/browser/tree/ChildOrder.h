@@ -13,7 +13,7 @@ enum class ChildSorting { ByLabel, AsDelivered };
 
 // Puts each run of children of one group in order, with a more entry last; the groups keep their order. By
 // label only the letters A to Z compare without regard to case.
-void SortChildren(std::vector<ChildDescriptor>& children, ChildSorting sorting);
+void SortChildren(std::span<ChildDescriptor> children, ChildSorting sorting);
 
 // What the order needs of a child that the trees show already.
 struct PresentChild {

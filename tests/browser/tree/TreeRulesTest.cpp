@@ -9,7 +9,8 @@ namespace {
 using Labels = std::vector<std::wstring>;
 using Widths = std::vector<int>;
 
-// A label that begins with 2 is in a second group; one that ends in "more" is a more entry.
+// A label that begins with 2 is in a second group; one that ends in "more" is a more entry. The children
+// show the labels, which must outlive them.
 std::vector<ChildDescriptor> Children(const Labels& labels) {
     static const char secondGroup = 0;
     std::vector<ChildDescriptor> children;
@@ -40,17 +41,19 @@ TEST(ChildOrder, SortsEachGroupWithMoreLast) {
         std::vector<ChildDescriptor> children = Children(given);
         SortChildren(children, sorting);
         Labels sorted;
-        for (const ChildDescriptor& child : children) sorted.push_back(child.label);
+        for (const ChildDescriptor& child : children) sorted.emplace_back(child.label);
         EXPECT_EQ(sorted, expected);
     }
 }
 
 TEST(ChildOrder, MergesALaterBlockWithinItsGroupWithMoreLast) {
-    const std::vector<ChildDescriptor> children = Children({L"b", L"D", L"more", L"2x", L"2y", L"2more"});
+    const Labels presentLabels{L"b", L"D", L"more", L"2x", L"2y", L"2more"};
+    const std::vector<ChildDescriptor> children = Children(presentLabels);
     std::vector<PresentChild> present;
     present.reserve(children.size());
     for (const ChildDescriptor& child : children) present.push_back({child.group, child.label, child.more});
-    const std::vector<ChildDescriptor> added = Children({L"1", L"B", L"c", L"e", L"more", L"2a", L"2z"});
+    const Labels addedLabels{L"1", L"B", L"c", L"e", L"more", L"2a", L"2z"};
+    const std::vector<ChildDescriptor> added = Children(addedLabels);
     EXPECT_THAT(MergePositions(present, added, ChildSorting::ByLabel),
                 testing::ElementsAre(0, 1, 1, 2, 3, 3, 5));
     EXPECT_THAT(MergePositions(present, added, ChildSorting::AsDelivered),
