@@ -90,7 +90,8 @@ void ViewState::WritePath(Component tree, std::wstring& text) const {
 
 // One depth at a time, so that the branches of a depth are loaded in one change and painted once.
 void ViewState::ParseExpandedChildren(std::wstring_view text, Component tree) {
-    const std::vector<KeyGroup> groups = ReadKeyGroups(text, tree);
+    const KeyGroups read = ReadKeyGroups(text, tree);
+    const std::vector<KeyGroup>& groups = read.groups;
     constexpr std::size_t kNoGroup = static_cast<std::size_t>(-1);
     // The group that each group opens within, and the groups of each depth in the order of the text.
     std::vector<std::size_t> enclosing(groups.size(), kNoGroup);
@@ -124,7 +125,8 @@ void ViewState::ParseExpandedChildren(std::wstring_view text, Component tree) {
 NodeId ViewState::ResolveSelectionPath(std::wstring_view text, Component tree) {
     const kit::UpdateScope update(trees_);
     NodeId current = NodeId::None;
-    for (const KeyGroup& group : ReadKeyGroups(text, tree)) {
+    const KeyGroups read = ReadKeyGroups(text, tree);
+    for (const KeyGroup& group : read.groups) {
         if (group.key.empty()) break;
         if (const BrowserNode* node = model_.FindNode(current); node && node->children.empty())
             ExpandNodeChildren(current, tree);

@@ -15,32 +15,35 @@ bool NeedsEscape(wchar_t next) {
     return next == kOpen || next == kClose || next == kEscape;
 }
 
-// Takes the key up to the next mark, and the mark's "#": what is left is empty or begins with a bracket. A
-// "#" that begins no mark belongs to the key, so that a name such as "Run #7" reads whole also from a text
-// that was written before keys were escaped. Without a token, the key is passed over.
-void ReadToken(std::wstring_view& text, std::wstring* token) {
-    const auto append = [&](std::wstring_view part) {
-        if (token) token->append(part);
-    };
-    for (;;) {
-        const std::size_t mark = text.find(kMark);
-        if (mark == std::wstring_view::npos) {
-            append(text);
-            text = {};
-            return;
-        }
-        append(text.substr(0, mark));
-        text.remove_prefix(mark + 1);
-        if (text.empty() || text.front() == kOpen || text.front() == kClose) return;
-        append({&kMark, 1});
-        if (text.front() == kEscape) text.remove_prefix(1);
-    }
+// Whether the "#" at the front of what is left of a text begins a mark.
+bool IsMarkAhead(std::wstring_view rest) {
+    return rest.size() < 2 || rest[1] == kOpen || rest[1] == kClose;
 }
 
-std::wstring ReadToken(std::wstring_view& text) {
-    std::wstring token;
-    ReadToken(text, &token);
-    return token;
+// Takes the key up to the next mark, and the mark's "#": what is left is empty or begins with a bracket. A
+// "#" that begins no mark belongs to the key, so that a name such as "Run #7" reads whole also from a text
+// that was written before keys were escaped. Most keys have no "#" and are part of the text; the others are
+// put together in `unescaped`.
+std::wstring_view ReadToken(std::wstring_view& text, std::deque<std::wstring>& unescaped) {
+    std::size_t mark = text.find(kMark);
+    if (mark == std::wstring_view::npos) return std::exchange(text, {});
+    if (IsMarkAhead(text.substr(mark))) {
+        const std::wstring_view token = text.substr(0, mark);
+        text.remove_prefix(mark + 1);
+        return token;
+    }
+    std::wstring& token = unescaped.emplace_back();
+    for (;; mark = text.find(kMark)) {
+        if (mark == std::wstring_view::npos) {
+            token.append(std::exchange(text, {}));
+            return token;
+        }
+        token.append(text.substr(0, mark));
+        text.remove_prefix(mark + 1);
+        if (text.empty() || text.front() == kOpen || text.front() == kClose) return token;
+        token += kMark;
+        if (text.front() == kEscape) text.remove_prefix(1);
+    }
 }
 
 }  // namespace
@@ -56,22 +59,20 @@ void AppendKey(std::wstring& text, std::wstring_view key) {
     }
 }
 
-std::vector<KeyGroup> ReadKeyGroups(std::wstring_view text, Component tree) {
-    std::vector<KeyGroup> groups;
-    bool inTree = ReadToken(text) == TagOf(tree);
+KeyGroups ReadKeyGroups(std::wstring_view text, Component tree) {
+    KeyGroups read;
+    std::deque<std::wstring> passedOver;
+    bool inTree = ReadToken(text, passedOver) == TagOf(tree);
     std::size_t depth = 0;
     while (!text.empty()) {
         const bool opens = text.front() == kOpen;
         text.remove_prefix(1);
         if (opens) {
-            if (inTree) {
-                groups.push_back({depth, ReadToken(text)});
-            } else {
-                ReadToken(text, nullptr);
-            }
+            const std::wstring_view key = ReadToken(text, inTree ? read.unescaped : passedOver);
+            if (inTree) read.groups.push_back({depth, key});
             ++depth;
         } else {
-            const std::wstring token = ReadToken(text);
+            const std::wstring_view token = ReadToken(text, passedOver);
             if (depth > 0) --depth;
             // No key follows a close mark, so a tag is found even if the tree before it has lost its balance.
             if (depth == 0 || token == TagOf(Component::LowerTree)) {
@@ -79,8 +80,9 @@ std::vector<KeyGroup> ReadKeyGroups(std::wstring_view text, Component tree) {
                 depth = 0;
             }
         }
+        passedOver.clear();
     }
-    return groups;
+    return read;
 }
 
 }  // namespace gorq

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,10 +24,17 @@ void AppendKey(std::wstring& text, std::wstring_view key);
 
 struct KeyGroup {
     std::size_t depth;  // 0 for the tree's outermost group.
-    std::wstring key;
+    std::wstring_view key;
 };
 
-// The groups of one tree in the order in which they open. A damaged text is read as far as it goes.
-std::vector<KeyGroup> ReadKeyGroups(std::wstring_view text, Component tree);
+// The groups of one tree in the order in which they open. A key is part of the text that was read, or of
+// `unescaped` where it had an escape, so the text must outlive the groups.
+struct KeyGroups {
+    std::vector<KeyGroup> groups;
+    std::deque<std::wstring> unescaped;
+};
+
+// A damaged text is read as far as it goes.
+KeyGroups ReadKeyGroups(std::wstring_view text, Component tree);
 
 }  // namespace gorq

@@ -10,7 +10,8 @@ namespace {
 // The groups of one tree as "depth key|".
 std::wstring Groups(std::wstring_view text, Component tree) {
     std::wstring groups;
-    for (const KeyGroup& group : ReadKeyGroups(text, tree)) {
+    const KeyGroups read = ReadKeyGroups(text, tree);
+    for (const KeyGroup& group : read.groups) {
         groups.append(std::to_wstring(group.depth)).append(L" ").append(group.key) += L'|';
     }
     return groups;
