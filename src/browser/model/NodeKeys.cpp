@@ -41,9 +41,11 @@ NodeId NodeKeys::FindChild(const BrowserNode& parent, std::wstring_view key) {
     ChildIndex& index = entry->second;
     if (isNew) index = IndexChildren(parent);
 
-    const String name(key);
-    if (const auto named = index.byName.find(name); named != index.byName.end()) return named->second;
-    const auto found = index.byInstance.find(dataBase_.FindByKey(name, family_));
+    if (!index.byName.empty()) {
+        if (const auto named = index.byName.find(String(key)); named != index.byName.end())
+            return named->second;
+    }
+    const auto found = index.byInstance.find(dataBase_.FindByKey(key, family_, entities_));
     return found == index.byInstance.end() ? NodeId::None : found->second;
 }
 

@@ -15,7 +15,8 @@ class CDataBaseIF;
 inline constexpr std::wstring_view kRootKey = L"root";
 
 // Names nodes by the store's own data, so that a key still holds when the store is opened again, and finds
-// them by those keys. It remembers the children that it has searched, so it lives for one text only.
+// them by those keys. It remembers the children that it has searched and the entities that keys named, so it
+// lives for one text only.
 class NodeKeys {
 public:
     explicit NodeKeys(const CDataBaseIF& dataBase);
@@ -39,6 +40,7 @@ private:
     const CDataBaseIF& dataBase_;
     SourceFamily family_;
     std::unordered_map<NodeId, ChildIndex> indexes_;
+    EntitiesByName entities_;
 };
 
 }  // namespace gorq

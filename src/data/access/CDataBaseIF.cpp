@@ -246,14 +246,19 @@ String CDataBaseIF::GetInstanceName(Instance* instance) const {
     return instance ? instance->GetInstanceName() : String();
 }
 
-ToInstDa* CDataBaseIF::FindByKey(const String& key, SourceFamily family) const {
+ToInstDa* CDataBaseIF::FindByKey(std::wstring_view key, SourceFamily family, EntitiesByName& entities) const {
     if (family != SourceFamily::Asam) return nullptr;
     constexpr std::wstring_view kWhiteSpace = L" \t\r\n";
     const std::wstring_view text = Trim(key, kWhiteSpace);
+    const auto entityNamed = [&](std::wstring_view name) {
+        auto known = entities.find(name);
+        if (known == entities.end()) known = entities.emplace(name, GetEntityByName(String(name))).first;
+        return known->second;
+    };
     // The name is the first word, unless an entity has blanks in its name.
     for (const std::size_t nameEnd : {text.find_last_of(kWhiteSpace), text.find_first_of(kWhiteSpace)}) {
         const std::wstring_view name = text.substr(0, nameEnd);
-        if (const Entity* entity = GetEntityByName(String(name))) {
+        if (const Entity* entity = entityNamed(name)) {
             return entity->GetInstanceById(
                 std::wcstoll(std::wstring(text.substr(name.size())).c_str(), nullptr, 10));
         }

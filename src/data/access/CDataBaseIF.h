@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "data/access/QueryResults.h"
@@ -97,7 +98,7 @@ public:
     bool InstanceExists(const Instance* instance) const;
     String GetInstanceName(Instance* instance) const;
     // Finds the instance of a key such as "Measurement 42", whatever the filters. Only ASAM stores have keys.
-    Instance* FindByKey(const String& key, SourceFamily family) const;
+    Instance* FindByKey(std::wstring_view key, SourceFamily family, EntitiesByName& entities) const;
 
     // Attributes
 

@@ -1,6 +1,9 @@
 // The records that the data access answers its queries with.
 #pragma once
 
+#include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "data/Result.h"
@@ -29,6 +32,9 @@ struct InstanceBlock {
     // The next block begins at start + read; more may follow when this is the count that was asked for.
     int read = 0;
 };
+
+// The entities that names in keys have found, for a series of keys of one store.
+using EntitiesByName = std::map<std::wstring, Quellbase::ToEntityDa*, std::less<>>;
 
 struct AttributeEntry {
     hv::vek::String name;

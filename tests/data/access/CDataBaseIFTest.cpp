@@ -297,11 +297,14 @@ TEST_F(ValuesTest, AKeyFindsItsInstanceWhateverTheFilter) {
         {L"Item 2", L""},         {L"Item 99999999999999999999", L""},
         {L"Other 1", L""},        {L"", L""},
     };
+    EntitiesByName entities;
     for (const auto& [key, name] : cases) {
-        EXPECT_EQ(std::wstring(dataBase_.GetInstanceName(dataBase_.FindByKey(key, SourceFamily::Asam))), name)
+        EXPECT_EQ(
+            std::wstring(dataBase_.GetInstanceName(dataBase_.FindByKey(key, SourceFamily::Asam, entities))),
+            name)
             << key;
     }
-    EXPECT_EQ(dataBase_.FindByKey(L"Item 1", SourceFamily::Files), nullptr);
+    EXPECT_EQ(dataBase_.FindByKey(L"Item 1", SourceFamily::Files, entities), nullptr);
     EXPECT_FALSE(dataBase_.HasInstances(Entity(L"Item")));
 }
 
