@@ -102,9 +102,9 @@ bool ChainFinder::AddLink(const BrowserNode& parent, const Level& level) {
                     [&](const Chain::Link& link) { return isOfLevel(link.source); }))
         return false;
 
-    const std::vector<ChildSource> sources = sources_.Of(parent);
-    const auto source = std::find_if(sources.begin(), sources.end(), isOfLevel);
-    if (source == sources.end() || !source->HasInstances()) return false;
+    const ChildSourceList sources = sources_.Of(parent);
+    const auto source = std::find_if(sources->begin(), sources->end(), isOfLevel);
+    if (source == sources->end() || !source->HasInstances()) return false;
     // A root element that shows all attributes is the element of hits of any entity.
     if (source->entity &&
         !(dataBase_.InstanceExists(level.instance) &&

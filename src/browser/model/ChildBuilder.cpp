@@ -52,9 +52,9 @@ void ChildBuilder::BuildRoot() {
 }
 
 void ChildBuilder::BuildChildren(BrowserNode& parent) {
-    const std::vector<ChildSource> sources = sources_.Of(parent);
+    const ChildSourceList sources = sources_.Of(parent);
     NodePool old(nodes_.DetachChildren(parent));
-    for (const ChildSource& source : sources) {
+    for (const ChildSource& source : *sources) {
         if (source.meta) {
             BrowserNode& meta = AppendMetaNode(parent, source, old);
             // One level deep at most: a group has no meta nodes as children.
@@ -226,7 +226,8 @@ BrowserNode& ChildBuilder::AppendInstanceNode(BrowserNode& parent, BrowserNode d
 // them again. A more node stands in for each block that would have been read.
 void ChildBuilder::AppendPlaceholders(BrowserNode& parent) {
     NodePool none;
-    for (const ChildSource& source : sources_.Of(parent)) {
+    const ChildSourceList sources = sources_.Of(parent);
+    for (const ChildSource& source : *sources) {
         BrowserNode& holder = source.meta ? AppendMetaNode(parent, source, none) : parent;
         if (!sources_.IsReadWithParent(source)) continue;
         const bool hasInstances = source.entity ? dataBase_.HasInstances(source.entity)

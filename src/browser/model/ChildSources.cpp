@@ -29,16 +29,21 @@ ChildSources::Memo::~Memo() {
     if (outermost_) sources_.memo_.reset();
 }
 
-std::vector<ChildSource> ChildSources::Of(const BrowserNode& parent) const {
+ChildSourceList ChildSources::Of(const BrowserNode& parent) const {
+    if (!memo_ || !parent.IsInstance() || !dataBase_.InstanceExists(parent.instance))
+        return std::make_shared<const std::vector<ChildSource>>(SourcesOf(parent));
+    ChildSourceList& known =
+        memo_->sources[std::pair(parent.element, dataBase_.GetEntityOfInstance(parent.instance))];
+    if (!known) known = std::make_shared<const std::vector<ChildSource>>(OfInstance(parent));
+    return known;
+}
+
+std::vector<ChildSource> ChildSources::SourcesOf(const BrowserNode& parent) const {
     if (parent.kind == NodeKind::Root) return OfRoot();
     if (parent.instance && !dataBase_.InstanceExists(parent.instance)) return {};
     if (parent.IsGroup()) return {SourceOfGroup(parent)};
     if (!parent.IsInstance()) return {};
-    if (!memo_) return OfInstance(parent);
-    const auto key = std::pair(parent.element, dataBase_.GetEntityOfInstance(parent.instance));
-    const auto known = memo_->sources.find(key);
-    if (known != memo_->sources.end()) return known->second;
-    return memo_->sources.emplace(key, OfInstance(parent)).first->second;
+    return OfInstance(parent);
 }
 
 std::vector<ChildSource> ChildSources::OfInstance(const BrowserNode& parent) const {

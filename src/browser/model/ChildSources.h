@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -28,6 +29,9 @@ struct ChildSource {
     bool HasInstances() const { return kind == NodeKind::Entity || kind == NodeKind::Reference; }
 };
 
+// The sources of a node's children. They are shared, so that a memo hands them out without a copy.
+using ChildSourceList = std::shared_ptr<const std::vector<ChildSource>>;
+
 // What configuration and store say about the children of a node. It reads, and changes no node. The model
 // owns it.
 class ChildSources {
@@ -50,7 +54,7 @@ public:
     ChildSources(const CDataBaseIF& dataBase, ITNBConfig& config) : dataBase_(dataBase), config_(config) {}
 
     // A group is its own source. More nodes and attribute nodes have none.
-    std::vector<ChildSource> Of(const BrowserNode& parent) const;
+    ChildSourceList Of(const BrowserNode& parent) const;
     // The source that a more node continues.
     ChildSource OfMoreNode(const BrowserNode& more) const;
     // Whether the source's first block is read together with the children of its parent.
@@ -77,6 +81,7 @@ public:
     bool IsMarkable(const BrowserNode& node) const;
 
 private:
+    std::vector<ChildSource> SourcesOf(const BrowserNode& parent) const;
     std::vector<ChildSource> OfRoot() const;
     std::vector<ChildSource> OfInstance(const BrowserNode& parent) const;
     std::vector<ChildSource> OfBrowseChildren(const BrowserNode& parent) const;
@@ -86,8 +91,7 @@ private:
     hv::vek::String RepresentedBy(Quellbase::ToInstDa* element) const;
 
     struct Memos {
-        std::map<std::pair<const Quellbase::ToInstDa*, const Quellbase::ToEntityDa*>,
-                 std::vector<ChildSource>>
+        std::map<std::pair<const Quellbase::ToInstDa*, const Quellbase::ToEntityDa*>, ChildSourceList>
             sources;
         std::map<const Quellbase::ToInstDa*, hv::vek::String> representedBy;
         // By element, then by entity name.

@@ -31,7 +31,8 @@ void ModelCore::ReportBlocks(std::span<const NodeId> parents) {
     for (const NodeId id : parents) {
         const BrowserNode* parent = nodes.Find(id);
         if (!parent) continue;
-        for (const ChildSource& source : sources.Of(*parent)) {
+        const ChildSourceList ofParent = sources.Of(*parent);
+        for (const ChildSource& source : *ofParent) {
             if (!nodes.Find(id)) break;
             if (sources.IsReadWithParent(source)) ReportBlock(*parent, source, 1);
         }

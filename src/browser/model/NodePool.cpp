@@ -5,6 +5,8 @@
 namespace gorq {
 
 NodePool::NodePool(std::vector<BrowserNode*> nodes) : nodes_(std::move(nodes)) {
+    // Most parents are read for the first time and have no nodes to give.
+    if (nodes_.empty()) return;
     positions_.reserve(nodes_.size());
     for (std::size_t position = 0; position < nodes_.size(); ++position) {
         const BrowserNode& node = *nodes_[position];
