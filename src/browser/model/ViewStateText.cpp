@@ -80,7 +80,7 @@ KeyGroups ReadKeyGroups(std::wstring_view text, Component tree) {
                 depth = 0;
             }
         }
-        passedOver.clear();
+        if (!passedOver.empty()) passedOver.clear();
     }
     return read;
 }

@@ -125,14 +125,20 @@ ChildSorting CTreeController::Sorting() const {
     return model_.GetConfig().IsSortingOff() ? ChildSorting::AsDelivered : ChildSorting::ByLabel;
 }
 
-// Puts the children in order and gives the number of present children that go before each. Present items
-// whose nodes are gone leave in this update, so only the others decide where the children go.
-std::vector<size_t> CTreeController::PlaceChildren(NodeId parent, std::span<ChildDescriptor> children) const {
+// Puts the children in order and gives for each the number of present children that go before it. Present
+// items whose nodes are gone leave in this update, so only the others decide where the children go.
+std::vector<kit::TreeItems::Insertion> CTreeController::PlaceChildren(
+    NodeId parent, std::span<ChildDescriptor> children) const {
     const auto items = upper_.Items().ChildrenOf(ToItem(parent));
     const ChildSorting sorting = Sorting();
     SortChildren(children, sorting);
+    std::vector<kit::TreeItems::Insertion> insertions;
+    insertions.reserve(children.size());
     // Children that are the first of their parent are placed as they are sorted.
-    if (items.empty()) return std::vector<size_t>(children.size(), 0);
+    if (items.empty()) {
+        for (const ChildDescriptor& child : children) insertions.push_back({ToItem(child.node), 0});
+        return insertions;
+    }
     std::vector<PresentChild> present;
     std::vector<size_t> places;  // Of each of them among the items.
     present.reserve(items.size());
@@ -143,20 +149,20 @@ std::vector<size_t> CTreeController::PlaceChildren(NodeId parent, std::span<Chil
             places.push_back(place);
         }
     }
-    std::vector<size_t> positions = MergePositions(present, children, sorting);
-    for (size_t& position : positions) position = position < places.size() ? places[position] : items.size();
-    return positions;
+    const std::vector<size_t> positions = MergePositions(present, children, sorting);
+    for (size_t index = 0; index < children.size(); ++index) {
+        const size_t position = positions[index];
+        insertions.push_back(
+            {ToItem(children[index].node), position < places.size() ? places[position] : items.size()});
+    }
+    return insertions;
 }
 
 void CTreeController::AddChildren(NodeId parent, std::span<ChildDescriptor> children) {
     if (children.empty() || (parent != NodeId::None && !upper_.Items().Contains(ToItem(parent)))) return;
-    const std::vector<size_t> positions = PlaceChildren(parent, children);
-    std::vector<kit::TreeItems::Insertion> insertions;
+    std::vector<kit::TreeItems::Insertion> insertions = PlaceChildren(parent, children);
     std::vector<kit::ItemKey> selected;
-    insertions.reserve(children.size());
-    for (size_t index = 0; index < children.size(); ++index) {
-        ChildDescriptor& child = children[index];
-        insertions.push_back({ToItem(child.node), positions[index]});
+    for (ChildDescriptor& child : children) {
         if (child.selected) selected.push_back(ToItem(child.node));
         TakeDescription(child);
     }

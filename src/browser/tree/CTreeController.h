@@ -106,7 +106,8 @@ private:
     const BrowserNode* ShownNode(NodeId node) const;
     std::array<CInstTree*, 2> Trees() { return {&upper_, &lower_}; }
     ChildSorting Sorting() const;
-    std::vector<size_t> PlaceChildren(NodeId parent, std::span<ChildDescriptor> children) const;
+    std::vector<kit::TreeItems::Insertion> PlaceChildren(NodeId parent,
+                                                         std::span<ChildDescriptor> children) const;
     // Keeps what the node does not tell of the descriptor.
     void TakeDescription(ChildDescriptor& child);
     void RedrawTrees();
