@@ -207,8 +207,10 @@ InstanceBlock CDataBaseIF::GetReferencedInstances(Instance* instance, const Stri
     Entity* entity = GetEntityOfInstance(instance);
     if (!entity) return {};
     const Range range = RangeOf(start, count);
-    auto targets =
-        instance->GetValues<Instance*>(ToStoreAttributeName(entity, attribute), range.first, range.count);
+    // Without a converter the names are the store's own, and need no copy.
+    String converted;
+    const String& storeName = converter_ ? (converted = ToStoreAttributeName(entity, attribute)) : attribute;
+    auto targets = instance->GetValues<Instance*>(storeName, range.first, range.count);
     if (!targets) return {};
     // A gap is skipped but counts as read, so that the next block begins behind it.
     const std::size_t read = targets->size();
@@ -221,13 +223,16 @@ std::vector<InstanceEntry> CDataBaseIF::MakeEntries(const std::vector<Instance*>
     std::vector<InstanceEntry> entries;
     entries.reserve(instances.size());
     Entity* entity = nullptr;
-    String entityName;
     for (Instance* instance : instances) {
+        entries.push_back({instance, instance->GetInstanceName(), {}});
+        InstanceEntry& entry = entries.back();
+        // Instances of one entity come in runs, which take the name from the entry before.
         if (instance->GetMyEntity() != entity) {
             entity = instance->GetMyEntity();
-            entityName = GetEntityName(entity);
+            entry.entityName = GetEntityName(entity);
+        } else {
+            entry.entityName = entries[entries.size() - 2].entityName;
         }
-        entries.push_back({instance, instance->GetInstanceName(), entityName});
     }
     return entries;
 }
