@@ -147,6 +147,7 @@ void ChildBuilder::AddSearchHits(const std::wstring& entityName, std::span<const
 }
 
 void ChildBuilder::RenameLooseNodes() {
+    if (!nodes_.HasLooseNodes()) return;
     for (BrowserNode* node : nodes_.AllNodes()) {
         if (node->IsLoose()) Rename(*node, sources_.LabelOf(node->element, node->instance));
     }

@@ -53,12 +53,14 @@ void NodeRemover::DropVanished(const CDataBaseIF& dataBase) {
         pending.insert(pending.end(), parent.children.begin(), parent.children.end());
     }
 
+    if (!nodes_.HasLooseNodes()) return;
     for (BrowserNode* node : nodes_.AllNodes()) {
         if (node->IsLoose() && hasVanished(*node)) DeleteNode(*node);
     }
 }
 
 void NodeRemover::ForgetDropped() {
+    if (!nodes_.HasLooseNodes()) return;
     for (const BrowserNode* node : nodes_.AllNodes()) {
         if (!node->IsLoose() || !node->wasShown || !node->object->IsLoose()) continue;
         marking_.PropagateMarkDown(*node->object, MarkState::Unmarked);

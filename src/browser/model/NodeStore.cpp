@@ -65,12 +65,14 @@ BrowserNode& NodeStore::Create(BrowserNode draft) {
         // The new twin may make the loose ones superfluous.
         ReviewLooseNodes(object);
         object.looseNodes.insert(&node);
+        ++looseCount_;
     }
     return node;
 }
 
 void NodeStore::Delete(BrowserNode& node) {
     if (BrowserObject* object = node.object) {
+        if (node.IsLoose()) --looseCount_;
         object->looseNodes.erase(&node);
         object->nodes.erase(&node);
         if (object->nodes.empty()) EraseObject(node);
@@ -80,6 +82,7 @@ void NodeStore::Delete(BrowserNode& node) {
 
 void NodeStore::Clear() {
     root_ = nullptr;
+    looseCount_ = 0;
     nodes_.clear();
     objects_.clear();
     groups_.clear();
@@ -112,11 +115,15 @@ std::vector<BrowserNode*> NodeStore::DetachChildren(BrowserNode& parent) {
 
 void NodeStore::SetHidden(BrowserNode& node, bool hidden) {
     if (node.hidden == hidden) return;
-    if (node.IsLoose()) node.object->looseNodes.erase(&node);
+    if (node.IsLoose()) {
+        node.object->looseNodes.erase(&node);
+        --looseCount_;
+    }
     node.hidden = hidden;
     node.wasShown = true;
     if (node.IsLoose()) {
         node.object->looseNodes.insert(&node);
+        ++looseCount_;
         looseToReview_.push_back(node.id);
     }
 }

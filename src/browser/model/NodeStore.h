@@ -26,6 +26,8 @@ public:
     BrowserObject* FindObject(const Quellbase::ToInstDa* instance);
     // In no particular order.
     std::vector<BrowserNode*> AllNodes();
+    // Whether any node is loose, so that a pass over all nodes for the loose ones can be saved.
+    bool HasLooseNodes() const { return looseCount_ > 0; }
 
     // Makes a hidden node without a parent, which takes mark and selection from its twins.
     BrowserNode& Create(BrowserNode draft);
@@ -78,6 +80,7 @@ private:
     std::unordered_map<GroupKey, BrowserObject, GroupKeyHash> groups_;
     BrowserNode* root_ = nullptr;
     std::uint64_t lastId_ = 0;
+    std::size_t looseCount_ = 0;
     std::vector<NodeId> changedParents_;
     std::vector<NodeId> looseToReview_;
 };
