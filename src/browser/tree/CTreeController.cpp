@@ -206,9 +206,13 @@ void CTreeController::ClearBothTrees() {
 void CTreeController::UpdateNodes(std::vector<ChildDescriptor> nodes) {
     const kit::UpdateScope update(*this);
     for (ChildDescriptor& node : nodes) {
-        if (!upper_.Items().Contains(ToItem(node.node))) continue;
+        // The trees share the item, and each has its own highlight on it.
+        const kit::TreeItem* item = upper_.Items().Find(ToItem(node.node));
+        if (!item) continue;
         TakeDescription(node);
-        for (CInstTree* tree : Trees()) tree->SetSelected(ToItem(node.node), node.selected);
+        for (CInstTree* tree : Trees()) {
+            if (tree->Items().IsSelected(*item) != node.selected) tree->SetSelected(item->key, node.selected);
+        }
     }
     RedrawTrees();
 }
@@ -273,12 +277,13 @@ void CTreeController::RestoreTreeState() {
     const kit::UpdateScope update(*this);
     for (size_t index = 0; index < kTrees.size(); ++index) {
         CInstTree& tree = Tree(kTrees[index]);
+        // Most items are as they were, and are left alone.
         for (const auto& [node, snapshots] : snapshots_) {
             const kit::TreeItem* item = tree.Items().Find(ToItem(node));
             if (!item) continue;
             if (snapshots[index].shown && !tree.Items().IsExpanded(*item->parent))
                 tree.Expand(item->parent->key);
-            if (snapshots[index].expanded) tree.Expand(item->key);
+            if (snapshots[index].expanded && !tree.Items().IsExpanded(*item)) tree.Expand(item->key);
         }
     }
 }
