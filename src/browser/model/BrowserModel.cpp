@@ -1,7 +1,6 @@
 #include "browser/model/BrowserModel.h"
 
 #include <algorithm>
-#include <iterator>
 #include <unordered_set>
 
 #include "browser/model/ModelCore.h"
@@ -97,12 +96,20 @@ Result BrowserModel::LoadChildren(NodeId node) {
 }
 
 std::vector<Result> BrowserModel::LoadChildren(std::span<const NodeId> nodes) {
-    const auto isUnloaded = [&](NodeId id) {
-        const BrowserNode* parent = FindNode(id);
-        return parent && !HasChildItems(*parent);
+    const auto resultOf = [](const BrowserNode* parent) {
+        if (!parent || parent->IsLoose()) return Result::NodeNotInBrowser;
+        return HasChildItems(*parent) ? Result::Ok : CodeForNoChildren(*parent);
     };
+    std::vector<Result> results;
+    results.reserve(nodes.size());
     std::vector<NodeId> unloaded;
-    std::copy_if(nodes.begin(), nodes.end(), std::back_inserter(unloaded), isUnloaded);
+    for (const NodeId id : nodes) {
+        const BrowserNode* parent = FindNode(id);
+        if (parent && !HasChildItems(*parent)) unloaded.push_back(id);
+        results.push_back(resultOf(parent));
+    }
+    // Nodes that have their children are the most common, and then neither owner nor store is asked.
+    if (unloaded.empty()) return results;
     core_->ReportBlocks(unloaded);
 
     std::erase_if(unloaded, [&](NodeId id) {
@@ -120,16 +127,8 @@ std::vector<Result> BrowserModel::LoadChildren(std::span<const NodeId> nodes) {
         });
     }
 
-    std::vector<Result> results;
-    results.reserve(nodes.size());
-    for (const NodeId id : nodes) {
-        const BrowserNode* parent = FindNode(id);
-        if (!parent || parent->IsLoose()) {
-            results.push_back(Result::NodeNotInBrowser);
-        } else {
-            results.push_back(HasChildItems(*parent) ? Result::Ok : CodeForNoChildren(*parent));
-        }
-    }
+    std::transform(nodes.begin(), nodes.end(), results.begin(),
+                   [&](NodeId id) { return resultOf(FindNode(id)); });
     return results;
 }
 
