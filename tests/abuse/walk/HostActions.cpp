@@ -114,16 +114,32 @@ void ChangeLayout(Scene& scene) {
     scene.dice.OneOf(changes)();
 }
 
+// The selection stays, but single selection keeps only the instance that was selected last.
 void ChangeOption(Scene& scene) {
     const auto tree = BrowseTree(scene);
     const bool on = !scene.dice.OneIn(3);
+    bool single = false;
     const std::function<void()> changes[] = {
         [&] { tree->put_SortBehavior(on ? eSortAlphabetically : eNoSort); },
         [&] { tree->put_MaxData(1 + scene.dice.Below(4)); },
         [&] { tree->put_MaxDataActive(on); },
-        [&] { scene.Control()->put_EnableMultipleSelection(on); },
+        [&] {
+            single = !on;
+            scene.Control()->put_EnableMultipleSelection(on);
+        },
     };
+    const Keys before = KeysOf(Look(*scene.Control().Get(), *scene.browser).selected);
     scene.dice.OneOf(changes)();
+    scene.outcome = [&scene, before, single](const Sight& sight) {
+        const Keys after = KeysOf(sight.selected);
+        for (const Key& key : after) Require(before.contains(key), "the selection has grown", key);
+        if (single) {
+            Require(after.size() <= 1, "single selection kept several");
+            return;
+        }
+        for (const Key& key : before)
+            Require(after.contains(key) || scene.store->NameOf(key).empty(), "a selection was lost", key);
+    };
 }
 
 void ApplySettings(Scene& scene) {
@@ -176,7 +192,7 @@ constexpr Action kActions[] = {
     {"set select type", 8, kMarks,
      [](Scene& scene) { SetType(scene, &Browser::put_SelectType, &Sight::selectType); }},
     {"change layout", 12, kBoth, ChangeLayout},
-    {"change option", 12, kBoth, ChangeOption},
+    {"change option", 12, kMarks, ChangeOption},
     {"apply settings", 6, kNothing, ApplySettings},
     {"load configuration", 2, kNothing, LoadConfiguration},
     {"reopen", 4, kNothing, OpenStore},
