@@ -25,6 +25,8 @@ public:
     std::wstring MakeNodeKey(const BrowserNode& node) const;
     // The first child that the key names, or None.
     NodeId FindChild(const BrowserNode& parent, std::wstring_view key);
+    // Once the store may have changed: the entities that it remembers could be gone.
+    void ForgetEntities() { entities_.clear(); }
 
 private:
     struct ChildIndex {

@@ -148,6 +148,8 @@ void ViewState::ExpandNodeChildren(NodeId node, Component tree) {
 
 void ViewState::ExpandNodeChildren(std::span<const NodeId> nodes, Component tree) {
     const std::vector<Result> results = model_.LoadChildren(nodes);
+    // Loading may have called the owner, who may have opened or refreshed a store meanwhile.
+    keys_.ForgetEntities();
     for (std::size_t index = 0; index < nodes.size(); ++index) {
         if (results[index] == Result::Ok) trees_.ExpandNode(nodes[index], tree);
     }
