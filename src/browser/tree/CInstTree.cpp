@@ -51,9 +51,16 @@ void CInstTree::OnSize(int width, int height) {
     FitColumns();
 }
 
+void CInstTree::OnClientWidth(int width) {
+    FitColumns(width);
+}
+
 void CInstTree::FitColumns() {
+    FitColumns(ClientRect().right);
+}
+
+void CInstTree::FitColumns(int width) {
     // A window that is being created or is squeezed shut says nothing about the widths that the user wants.
-    const int width = ClientRect().right;
     if (width <= 0 || width == clientWidth_) return;
     const int previous = std::exchange(clientWidth_, width);
     SetColumnWidths(previous == 0 ? SpreadColumnWidths(Columns().size(), width)

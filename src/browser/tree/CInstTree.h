@@ -33,11 +33,14 @@ protected:
     bool OnDoubleClick(const kit::TreeHit& hit) override;
     void OnBeginDrag(kit::ItemKey item) override;
     void OnColumnResized() override;
+    void OnClientWidth(int width) override;
     void OnSize(int width, int height) override;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // To the client width, or to the one given.
     void FitColumns();
+    void FitColumns(int width);
     void OnKeyDown(WPARAM key, LPARAM flags);
     void OnSpace(NodeId node);
     void OnContextMenu(POINT position);

@@ -151,7 +151,11 @@ void TreeList::Synchronize() {
     if (Send(LVM_GETITEMCOUNT) != count) {
         // A list view that is scrolled beyond its new end would go on showing nothing.
         if (top < TopRow()) ScrollToRow(top);
+        const bool scrollBarComes =
+            (GetWindowLongPtrW(Handle(), GWL_STYLE) & WS_VSCROLL) == 0 && count > RowsPerPage();
+        if (scrollBarComes) OnClientWidth(ClientRect().right - GetSystemMetrics(SM_CXVSCROLL));
         Send(LVM_SETITEMCOUNT, static_cast<WPARAM>(count), LVSICF_NOSCROLL | LVSICF_NOINVALIDATEALL);
+        if (scrollBarComes) OnClientWidth(ClientRect().right);
     }
     const int row = items_.RowOf(std::exchange(itemToReveal_, kNoItem));
     ScrollToRow(row < 0 ? top : std::clamp(top, row - RowsPerPage() + 1, row));

@@ -111,6 +111,10 @@ protected:
     virtual void OnBeginDrag(ItemKey /*item*/) {}
     // The user has changed a column's width.
     virtual void OnColumnResized() {}
+    // The client width that the columns should fill. The list view changes a column's width much faster
+    // while it has few rows, so this comes before the rows outgrow the window, with the width that its
+    // vertical scroll bar will leave, and once more when they have.
+    virtual void OnClientWidth(int /*width*/) {}
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnCreate() override;
