@@ -1,6 +1,7 @@
 #include "browser/tree/ChildOrder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 #include <string>
 #include <string_view>
@@ -22,13 +23,40 @@ bool IsLabelLess(std::wstring_view a, std::wstring_view b) {
 struct SortKey {
     size_t run = 0;
     bool more = false;
-    std::wstring_view label;  // Folded; empty when the order is as delivered.
+    // The first characters of the label, so that most comparisons need not look at the label itself.
+    std::uint64_t head = 0;
+    std::wstring_view label;  // Folded, without the prefix that all labels share; empty as delivered.
     size_t index = 0;
 };
+
+// Four characters of 16 bits, the first highest, so that the numbers compare as the texts do. Past its end a
+// label counts as 0, below any character; where two heads are equal, the labels decide.
+constexpr size_t kHeadLength = 4;
+
+std::uint64_t HeadOf(std::wstring_view label) {
+    std::uint64_t head = 0;
+    for (size_t position = 0; position < kHeadLength; ++position) {
+        const wchar_t character = position < label.size() ? label[position] : L'\0';
+        head = (head << 16) | static_cast<std::uint16_t>(character);
+    }
+    return head;
+}
+
+size_t CommonPrefixLength(std::span<const std::wstring_view> labels) {
+    if (labels.empty()) return 0;
+    const std::wstring_view first = labels.front();
+    size_t length = first.size();
+    for (const std::wstring_view label : labels) {
+        const auto end = first.begin() + static_cast<std::ptrdiff_t>(std::min(length, label.size()));
+        length = static_cast<size_t>(std::mismatch(first.begin(), end, label.begin()).first - first.begin());
+    }
+    return length;
+}
 
 bool TreeChildLess(const SortKey& a, const SortKey& b) {
     if (a.run != b.run) return a.run < b.run;
     if (a.more != b.more) return b.more;
+    if (a.head != b.head) return a.head < b.head;
     const int order = a.label.compare(b.label);
     return order != 0 ? order < 0 : a.index < b.index;
 }
@@ -52,16 +80,25 @@ std::vector<size_t> SortedOrder(std::span<const PresentChild> children, ChildSor
         std::transform(folded.begin(), folded.end(), folded.begin(), Fold);
     }
 
+    std::vector<std::wstring_view> labels;
+    labels.reserve(children.size());
+    std::wstring_view rest = folded;
+    for (const PresentChild& child : children) {
+        const size_t length = sorting == ChildSorting::ByLabel ? child.label.size() : 0;
+        labels.push_back(rest.substr(0, length));
+        rest.remove_prefix(length);
+    }
+    // Labels such as "Run 1" to "Run 50000" differ only behind what they share.
+    const size_t shared = CommonPrefixLength(labels);
+
     std::vector<SortKey> keys;
     keys.reserve(children.size());
-    std::wstring_view labels = folded;
     size_t run = 0;
     for (size_t index = 0; index < children.size(); ++index) {
         const PresentChild& child = children[index];
         if (index > 0 && child.group != children[index - 1].group) ++run;
-        const size_t length = sorting == ChildSorting::ByLabel ? child.label.size() : 0;
-        keys.push_back({run, child.more, labels.substr(0, length), index});
-        labels.remove_prefix(length);
+        const std::wstring_view label = labels[index].substr(shared);
+        keys.push_back({run, child.more, HeadOf(label), label, index});
     }
     std::sort(keys.begin(), keys.end(),
               [](const SortKey& a, const SortKey& b) { return TreeChildLess(a, b); });

@@ -33,6 +33,11 @@ TEST(ChildOrder, SortsEachGroupWithMoreLast) {
         {ChildSorting::ByLabel, {L"z", L"y", L"2b", L"2a", L"x"}, {L"y", L"z", L"2a", L"2b", L"x"}},
         // Letters fold to lower case, and only those from A to Z.
         {ChildSorting::ByLabel, {L"äa", L"Äb", L"A", L"_"}, {L"_", L"A", L"Äb", L"äa"}},
+        // Labels that share a beginning, differ only far behind it, or are beginnings of others.
+        {ChildSorting::ByLabel,
+         {L"Run 10", L"Run 2", L"Run 1000a", L"Run 1000", L"Run 1", L"run 10000"},
+         {L"Run 1", L"Run 10", L"Run 1000", L"run 10000", L"Run 1000a", L"Run 2"}},
+        {ChildSorting::ByLabel, {L"abc", L"AB", L"ab"}, {L"AB", L"ab", L"abc"}},
         {ChildSorting::AsDelivered,
          {L"more", L"z", L"B", L"2more", L"2b", L"a"},
          {L"z", L"B", L"more", L"2b", L"2more", L"a"}},
