@@ -114,9 +114,14 @@ void CQuorbelList::SetColumns(const ListColumns& settings) {
     for (const ListColumns::Column& column : settings.columns) tree_->SelectPaths({column.name});
     ColumnSet columns = ColumnsOfSelection(Columns(), *tree_);
     ArrangeColumns(columns, settings, *tree_);
+    // Widths are shares of the list's width, which a list that has never been shown does not know yet.
+    if (width_ == 0) {
+        pendingWidths_ = settings;
+    } else {
+        ApplyWidths(columns, settings, width_);
+        pendingWidths_.reset();
+    }
     ToListCtrl::SetColumns(std::move(columns));
-    pendingWidths_ = settings;
-    ApplyPendingWidths();
 }
 
 void CQuorbelList::ApplyPendingWidths() {

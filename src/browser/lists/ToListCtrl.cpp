@@ -58,9 +58,11 @@ const ColumnSet& ToListCtrl::Columns() {
     return columns_;
 }
 
+// Building the header again relays out and repaints the list, which columns that it shows already need not.
 void ToListCtrl::SetColumns(ColumnSet columns) {
+    const bool shown = Handle() && columns == Columns();
     columns_ = std::move(columns);
-    ShowColumns();
+    if (!shown) ShowColumns();
 }
 
 void ToListCtrl::SetHeading(int column, const std::wstring& title) {
