@@ -232,7 +232,7 @@ void ChildBuilder::AppendPlaceholders(BrowserNode& parent) {
         BrowserNode& holder = source.meta ? AppendMetaNode(parent, source, none) : parent;
         if (!sources_.IsReadWithParent(source)) continue;
         const bool hasInstances = source.entity ? dataBase_.HasInstances(source.entity)
-                                                : dataBase_.HasValues(parent.instance, String(source.name));
+                                                : dataBase_.HasValues(parent.instance, source.name);
         if (hasInstances) AppendMoreNode(holder, source, BrowserNode::kNoIndex, {}, none);
     }
 }

@@ -11,7 +11,7 @@ namespace {
 using hv::vek::String;
 
 ChildSource SourceOfGroup(const BrowserNode& group) {
-    return {group.element, group.kind, group.index, group.name, group.entity, false};
+    return {group.element, group.kind, group.index, String(group.name), group.entity, false};
 }
 
 const wchar_t* SuffixOf(Aggregation aggregation) {
@@ -55,9 +55,8 @@ ChildSource ChildSources::OfMoreNode(const BrowserNode& more) const {
     const BrowserNode& parent = *more.parent;
     if (parent.IsGroup()) return SourceOfGroup(parent);
     const String name = config_.GetElementName(more.element);
-    if (parent.IsInstance())
-        return {more.element, NodeKind::Reference, 1, std::wstring(name), nullptr, false};
-    return {more.element, NodeKind::Entity, 1, std::wstring(name), dataBase_.GetEntityByName(name), false};
+    if (parent.IsInstance()) return {more.element, NodeKind::Reference, 1, name, nullptr, false};
+    return {more.element, NodeKind::Entity, 1, name, dataBase_.GetEntityByName(name), false};
 }
 
 bool ChildSources::IsReadWithParent(const ChildSource& source) const {
@@ -72,7 +71,7 @@ int ChildSources::BlockSize() const {
 InstanceBlock ChildSources::ReadBlock(const BrowserNode& parent, const ChildSource& source, int start) const {
     if (source.kind == NodeKind::Entity) return dataBase_.GetInstances(source.entity, start, BlockSize());
     if (!dataBase_.InstanceExists(parent.instance)) return {};
-    return dataBase_.GetReferencedInstances(parent.instance, String(source.name), start, BlockSize());
+    return dataBase_.GetReferencedInstances(parent.instance, source.name, start, BlockSize());
 }
 
 std::vector<std::wstring> ChildSources::LabelsOf(Quellbase::ToInstDa* element,
@@ -123,9 +122,9 @@ BrowserNode ChildSources::DraftMetaNode(const BrowserNode& parent, const ChildSo
     node.element = source.element;
     node.instance = parent.instance;
     node.entity = source.entity;
-    node.name = source.name;
+    node.name = source.name.View();
     node.typeText = source.entity ? std::wstring(dataBase_.GetBaseEntityName(source.entity))
-                                  : FormatAttributeType(parent.instance, String(source.name));
+                                  : FormatAttributeType(parent.instance, source.name);
     node.markable = IsMarkable(node);
     return node;
 }
@@ -150,8 +149,8 @@ std::vector<ChildSource> ChildSources::OfRoot() const {
         if (!element) continue;
         const String name = config_.GetElementName(element);
         if (Quellbase::ToEntityDa* entity = dataBase_.GetEntityByName(name)) {
-            sources.push_back({element, NodeKind::Entity, 1, std::wstring(name), entity,
-                               config_.IsMetaInfoElement(element)});
+            sources.push_back(
+                {element, NodeKind::Entity, 1, name, entity, config_.IsMetaInfoElement(element)});
         }
     }
     return sources;
@@ -167,8 +166,7 @@ std::vector<ChildSource> ChildSources::OfBrowseChildren(const BrowserNode& paren
         if (!dataBase_.AttributeExists(entity, name)) continue;
         // Below an instance there are only attributes, whatever else the browse type may name.
         const NodeKind kind = ValueTypeFromDa(static_cast<int>(config_.GetBrowseType(element)));
-        sources.push_back(
-            {element, kind, i, std::wstring(name), nullptr, config_.IsMetaInfoElement(element)});
+        sources.push_back({element, kind, i, name, nullptr, config_.IsMetaInfoElement(element)});
     }
     return sources;
 }
@@ -178,7 +176,7 @@ std::vector<ChildSource> ChildSources::OfAllAttributes(const BrowserNode& parent
     for (const AttributeEntry& attribute :
          dataBase_.ListAttributes(dataBase_.GetEntityOfInstance(parent.instance))) {
         const int index = static_cast<int>(sources.size()) + 1;
-        sources.push_back({nullptr, attribute.type, index, std::wstring(attribute.name), nullptr, true});
+        sources.push_back({nullptr, attribute.type, index, attribute.name, nullptr, true});
     }
     return sources;
 }

@@ -21,7 +21,7 @@ struct ChildSource {
     Quellbase::ToInstDa* element = nullptr;
     NodeKind kind = NodeKind::None;  // Entity, Reference or the attribute's type.
     int index = 1;
-    std::wstring name;
+    hv::vek::String name;  // As the store writes it, since every block that is read names it.
     Quellbase::ToEntityDa* entity = nullptr;
     // Has a node of its own, which holds the instances. Otherwise they are children of the node itself.
     bool meta = false;

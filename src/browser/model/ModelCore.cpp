@@ -41,7 +41,7 @@ void ModelCore::ReportBlocks(std::span<const NodeId> parents) {
 
 void ModelCore::ReportBlock(const BrowserNode& parent, const ChildSource& source, int start) const {
     const BrowserNode& holder = parent.IsGroup() ? *parent.parent : parent;
-    owner.ReportFilteredEntity(holder.id, source.name, start, sources.BlockSize());
+    owner.ReportFilteredEntity(holder.id, std::wstring(source.name), start, sources.BlockSize());
 }
 
 }  // namespace gorq

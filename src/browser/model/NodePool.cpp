@@ -32,7 +32,7 @@ BrowserNode* NodePool::TakeInstanceNode(const Quellbase::ToInstDa* element,
 
 BrowserNode* NodePool::TakeMetaNode(const ChildSource& source) {
     return Take(nullptr, [&](const BrowserNode& node) {
-        return node.element == source.element && node.kind == source.kind && node.name == source.name;
+        return node.element == source.element && node.kind == source.kind && node.name == source.name.View();
     });
 }
 

@@ -50,9 +50,9 @@ cErrCodeDa Structure::LoadMetaData(std::string_view entities) {
 
 cErrCodeDa Structure::LoadData(const String& file) {
     return Attempt([&] {
-        const std::string bytes = RequireFile(file);
-        const std::size_t hash = std::hash<std::string>()(bytes);
-        if (hash != fileHash_) Adopt(ReadContent(JsonDocument(bytes).Root(), suppliedSchema_));
+        if (!ReadWholeFile(file.CStr(), fileBytes_)) throw Refusal{cErrCodeDa::FileNotReadable};
+        const std::size_t hash = std::hash<std::string>()(fileBytes_);
+        if (hash != fileHash_) Adopt(ReadContent(JsonDocument(fileBytes_).Root(), suppliedSchema_));
         fileHash_ = hash;
         file_ = kit::FullPath(file.CStr());
     });

@@ -55,6 +55,8 @@ private:
     std::wstring file_;
     // Time stamps and sizes miss a change within one tick of the clock; the bytes do not.
     std::optional<std::size_t> fileHash_;
+    // The bytes last read, whose memory serves the next reading.
+    std::string fileBytes_;
     std::uint64_t revision_ = 0;
 
     Properties properties_;

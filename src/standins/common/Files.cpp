@@ -29,18 +29,24 @@ bool WriteNewFile(const wchar_t* path, std::string_view bytes) {
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const wchar_t* path) {
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes)) return std::nullopt;
+    return bytes;
+}
+
+bool ReadWholeFile(const wchar_t* path, std::string& bytes) {
     const File file =
         Open(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING);
     LARGE_INTEGER size{};
     if (!file || GetFileType(file.get()) != FILE_TYPE_DISK || !GetFileSizeEx(file.get(), &size) ||
         size.QuadPart > kLargestFile) {
-        return std::nullopt;
+        return false;
     }
-    std::string bytes(size.LowPart, '\0');
+    bytes.resize(size.LowPart);
     DWORD read = 0;
-    if (!ReadFile(file.get(), bytes.data(), size.LowPart, &read, nullptr)) return std::nullopt;
+    if (!ReadFile(file.get(), bytes.data(), size.LowPart, &read, nullptr)) return false;
     bytes.resize(read);
-    return bytes;
+    return true;
 }
 
 bool WriteWholeFile(const wchar_t* path, std::string_view bytes) {
