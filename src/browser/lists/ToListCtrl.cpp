@@ -60,7 +60,7 @@ const ColumnSet& ToListCtrl::Columns() {
 
 // Building the header again relays out and repaints the list, which columns that it shows already need not.
 void ToListCtrl::SetColumns(ColumnSet columns) {
-    const bool shown = Handle() && columns == Columns();
+    const bool shown = Handle() && ColumnCount() == std::ssize(columns_) && columns == Columns();
     columns_ = std::move(columns);
     if (!shown) ShowColumns();
 }
