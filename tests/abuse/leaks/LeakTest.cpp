@@ -73,9 +73,12 @@ TEST_F(Leaks, AreSeenByEveryCount) {
     };
     EXPECT_EQ(growthWith([] { return std::make_unique<TestStore*>(); }).heapBlocks, 1);
     EXPECT_GE(growthWith([] { return kit::Bstr(std::wstring(100, L'x')); }).heapBlocks, 1);
-    // A window that the system opens for the thread meanwhile counts as well, so at least the one made.
-    for (HWND above : {parent.Handle(), HWND{}, HWND_MESSAGE})
-        EXPECT_GE(growthWith([&] { return window(above); }).windows, 1);
+    // A window that the system opens for the thread meanwhile counts once; the next count has it already.
+    const auto windowGrowth = [&](HWND above) {
+        const int growth = growthWith([&] { return window(above); }).windows;
+        return growth == 1 ? growth : growthWith([&] { return window(above); }).windows;
+    };
+    for (HWND above : {parent.Handle(), HWND{}, HWND_MESSAGE}) EXPECT_EQ(windowGrowth(above), 1);
     const LOGFONTW look = {};
     EXPECT_EQ(growthWith([&] { return kit::UniqueFont(CreateFontIndirectW(&look)); }).gdiObjects, 1);
     EXPECT_EQ(growthWith([&] { return store_.Object(L"Run", 7); }).storeReferences, 1);
