@@ -1,20 +1,26 @@
 #include "browser/lists/ListRows.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace gorq {
 
 std::optional<ListRows::Row> ListRows::At(int position) const {
     if (position < 0 || position >= Count()) return std::nullopt;
     CloseGaps();
-    return slots_[position];
+    return slots_[static_cast<size_t>(position)]->row;
+}
+
+std::optional<RowKey> ListRows::KeyAt(int position) const {
+    const std::optional<Row> row = At(position);
+    return row ? std::optional(row->key) : std::nullopt;
 }
 
 std::vector<RowKey> ListRows::Keys() const {
     std::vector<RowKey> keys;
     keys.reserve(slotOf_.size());
-    for (const std::optional<Row>& slot : slots_) {
-        if (slot) keys.push_back(slot->key);
+    for (const std::optional<Slot>& slot : slots_) {
+        if (slot) keys.push_back(slot->row.key);
     }
     return keys;
 }
@@ -22,20 +28,22 @@ std::vector<RowKey> ListRows::Keys() const {
 void ListRows::Append(Row row) {
     // A list that is never looked at must not grow without end.
     if (slots_.size() > 2 * slotOf_.size()) CloseGaps();
-    if (slotOf_.try_emplace(row.key, slots_.size()).second) slots_.emplace_back(row);
+    if (slotOf_.try_emplace(row.key, slots_.size()).second) slots_.push_back(Slot{row});
 }
 
 void ListRows::Remove(RowKey key) {
     const auto found = slotOf_.find(key);
     if (found == slotOf_.end()) return;
-    slots_[found->second].reset();
+    std::optional<Slot>& slot = slots_[found->second];
+    if (slot->selected) --selectedCount_;
+    slot.reset();
     slotOf_.erase(found);
-    selected_.erase(key);
     if (focused_ == key) focused_.reset();
+    if (anchor_ == key) anchor_.reset();
 }
 
 void ListRows::Reorder(std::span<const RowKey> keys) {
-    std::vector<std::optional<Row>> reordered;
+    std::vector<std::optional<Slot>> reordered;
     reordered.reserve(keys.size());
     for (const RowKey key : keys) {
         size_t& slot = slotOf_.at(key);
@@ -45,36 +53,63 @@ void ListRows::Reorder(std::span<const RowKey> keys) {
     slots_ = std::move(reordered);
 }
 
-void ListRows::SetSelection(std::span<const int> selected, int focused) {
-    selected_ = {};
-    for (const int position : selected) {
-        if (const auto row = At(position)) selected_.insert(row->key);
-    }
-    const auto row = At(focused);
-    focused_ = row ? std::optional(row->key) : std::nullopt;
+bool ListRows::IsSelected(int position) const {
+    if (position < 0 || position >= Count()) return false;
+    CloseGaps();
+    return slots_[static_cast<size_t>(position)]->selected;
 }
 
 std::vector<int> ListRows::SelectedPositions() const {
     std::vector<int> positions;
-    positions.reserve(selected_.size());
-    for (const RowKey key : selected_) positions.push_back(PositionOf(key));
-    std::sort(positions.begin(), positions.end());
+    positions.reserve(static_cast<size_t>(selectedCount_));
+    for (int position = NextSelected(kNoRow); position != kNoRow; position = NextSelected(position))
+        positions.push_back(position);
     return positions;
 }
 
-int ListRows::FocusedPosition() const {
-    return focused_ ? PositionOf(*focused_) : kNoRow;
+int ListRows::NextSelected(int position) const {
+    if (selectedCount_ == 0) return kNoRow;
+    CloseGaps();
+    for (size_t next = static_cast<size_t>(std::max(position + 1, 0)); next < slots_.size(); ++next) {
+        if (slots_[next]->selected) return static_cast<int>(next);
+    }
+    return kNoRow;
+}
+
+void ListRows::Select(int position, bool selected) {
+    if (position < 0 || position >= Count()) return;
+    CloseGaps();
+    bool& flag = slots_[static_cast<size_t>(position)]->selected;
+    if (std::exchange(flag, selected) != selected) selectedCount_ += selected ? 1 : -1;
+}
+
+void ListRows::SelectRange(int first, int last) {
+    const auto [low, high] = std::minmax(first, last);
+    for (int position = std::max(low, 0); position <= std::min(high, Count() - 1); ++position)
+        Select(position, true);
+}
+
+void ListRows::SelectAll(bool selected) {
+    if (selectedCount_ == (selected ? Count() : 0)) return;
+    for (std::optional<Slot>& slot : slots_) {
+        if (slot) slot->selected = selected;
+    }
+    selectedCount_ = selected ? Count() : 0;
+}
+
+void ListRows::SetSelection(std::span<const int> selected) {
+    SelectAll(false);
+    for (const int position : selected) Select(position, true);
 }
 
 void ListRows::CloseGaps() const {
     if (slots_.size() == slotOf_.size()) return;
     size_t kept = 0;
     for (size_t slot = 0; slot < slots_.size(); ++slot) {
-        const std::optional<Row> row = slots_[slot];
-        if (!row) continue;
+        if (!slots_[slot]) continue;
         if (kept != slot) {
-            slots_[kept] = row;
-            slotOf_[row->key] = kept;
+            slots_[kept] = slots_[slot];
+            slotOf_[slots_[kept]->row.key] = kept;
         }
         ++kept;
     }

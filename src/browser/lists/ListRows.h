@@ -4,7 +4,6 @@
 #include <optional>
 #include <span>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace gorq {
@@ -12,8 +11,9 @@ namespace gorq {
 // Names a row for as long as it is in its list, wherever a sort puts it.
 using RowKey = std::uint64_t;
 
-// The rows of a list in their order, and which of them are selected and focused. Removing a row takes
-// constant time: the gaps are closed together when a position is next needed.
+// The rows of a list in their order, which of them are selected, which one has the focus and where a range of
+// the user's starts. All of it follows the rows through sorts and removals. Removing a row takes constant
+// time: the gaps are closed together when a position is next needed.
 class ListRows {
 public:
     static constexpr int kNoRow = -1;
@@ -37,19 +37,40 @@ public:
     // `keys` names every row once.
     void Reorder(std::span<const RowKey> keys);
 
-    // In positions; the selection then follows its rows.
-    void SetSelection(std::span<const int> selected, int focused);
+    // Positions outside the list are never selected, and selecting them does nothing.
+    bool IsSelected(int position) const;
+    int SelectedCount() const { return selectedCount_; }
     // Ascending.
     std::vector<int> SelectedPositions() const;
-    int FocusedPosition() const;
+    // The first selected position after `position`, or kNoRow.
+    int NextSelected(int position) const;
+    void Select(int position, bool selected);
+    // From `first` to `last` in either order, both included.
+    void SelectRange(int first, int last);
+    void SelectAll(bool selected);
+    void SetSelection(std::span<const int> selected);
+
+    int FocusedPosition() const { return PositionOrNone(focused_); }
+    int AnchorPosition() const { return PositionOrNone(anchor_); }
+    // kNoRow, or a position outside the list, leaves none.
+    void SetFocused(int position) { focused_ = KeyAt(position); }
+    void SetAnchor(int position) { anchor_ = KeyAt(position); }
 
 private:
-    void CloseGaps() const;
+    struct Slot {
+        Row row;
+        bool selected = false;
+    };
 
-    mutable std::vector<std::optional<Row>> slots_;
+    void CloseGaps() const;
+    std::optional<RowKey> KeyAt(int position) const;
+    int PositionOrNone(const std::optional<RowKey>& key) const { return key ? PositionOf(*key) : kNoRow; }
+
+    mutable std::vector<std::optional<Slot>> slots_;
     mutable std::unordered_map<RowKey, size_t> slotOf_;
-    std::unordered_set<RowKey> selected_;
+    int selectedCount_ = 0;
     std::optional<RowKey> focused_;
+    std::optional<RowKey> anchor_;
 };
 
 }  // namespace gorq

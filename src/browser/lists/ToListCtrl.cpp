@@ -1,21 +1,22 @@
 #include "browser/lists/ToListCtrl.h"
 
-#include <shlwapi.h>
-
 #include <algorithm>
 #include <utility>
 
 #include "kit/ui/Geometry.h"
 #include "kit/ui/KeyState.h"
 #include "kit/ui/RedrawLock.h"
+#include "kit/ui/RowInput.h"
 #include "kit/ui/WaitCursor.h"
 
 namespace gorq {
 namespace {
 
-constexpr int kManyRows = 1000;
-// The control holds no state images: DescribeCell gives them.
-constexpr UINT kCallbackStates = LVIS_STATEIMAGEMASK;
+// The states that the rows hold, and the control asks for.
+constexpr UINT kOwnStates = LVIS_SELECTED | LVIS_FOCUSED;
+constexpr UINT kCallbackStates = kOwnStates | LVIS_STATEIMAGEMASK;
+// What the control adds to the width of a label's text when it highlights the label.
+constexpr int kLabelPadding = 12;
 
 class Nesting {
 public:
@@ -36,7 +37,7 @@ bool ToListCtrl::CreateList(HWND parent, const RECT& rect, UINT id, DWORD listSt
 
 bool ToListCtrl::OnCreate() {
     List::OnCreate();
-    AskForStateImages(true);
+    Send(LVM_SETCALLBACKMASK, kCallbackStates);
     ShowColumns();
     Repaint();
     return true;
@@ -44,7 +45,6 @@ bool ToListCtrl::OnCreate() {
 
 void ToListCtrl::OnDestroy() {
     Columns();
-    ParkSelection();
 }
 
 const ColumnSet& ToListCtrl::Columns() {
@@ -85,46 +85,26 @@ void ToListCtrl::AppendRow(ListRows::Row row) {
 
 void ToListCtrl::RemoveRow(RowKey key) {
     if (reportedRow_ == key) reportedRow_.reset();
-    if (IsInStep()) {
-        DeleteFromControl(key);
-    } else {
-        ParkSelection();
-        rows_.Remove(key);
-    }
-    Repaint();
-}
-
-// The control has the rows and the selection of rows_, in the same positions.
-bool ToListCtrl::IsInStep() const {
-    return Handle() && !selectionParked_ && !deletedInControl_ && RowCount() == rows_.Count();
-}
-
-// The control moves the selection of the rows below in one call. That pays for a single row, which is what
-// the user usually removes. The rest of a series, until the control's next message, goes to rows_ alone, and
-// the selection is put back once.
-void ToListCtrl::DeleteFromControl(RowKey key) {
-    const int position = rows_.PositionOf(key);
     rows_.Remove(key);
-    if (position == kNone) return;
-    const bool wasFocused = FocusedRow() == position;
-    deletedInControl_ = true;
-    movingRows_ = true;
-    Send(LVM_DELETEITEM, position);
-    // The control would pass the focus on to the next row, which the user did not choose.
-    if (const int next = FocusedRow(); wasFocused && next != kNone) SetRowState(next, 0, LVIS_FOCUSED);
-    movingRows_ = false;
+    Repaint();
 }
 
 void ToListCtrl::RemoveAllRows() {
     rows_ = {};
-    DeselectAll();
+    reportedRow_.reset();
+    Repaint();
 }
 
 void ToListCtrl::DeselectAll() {
-    rows_.SetSelection({}, kNone);
-    selectionParked_ = true;
+    rows_.SelectAll(false);
+    rows_.SetFocused(kNone);
     reportedRow_.reset();
-    Repaint();
+    Invalidate();
+}
+
+void ToListCtrl::SetSelectedRows(std::span<const int> rows) {
+    rows_.SetSelection(rows);
+    SelectionChanged();
 }
 
 void ToListCtrl::SortItems(int column, bool descending) {
@@ -132,8 +112,8 @@ void ToListCtrl::SortItems(int column, bool descending) {
     std::vector<RowKey> keys = rows_.Keys();
     SortRows(keys, Columns(), column, descending,
              [this](int source, std::span<const RowKey> rows) { return SortCells(source, rows); });
-    ParkSelection();
     rows_.Reorder(keys);
+    revealFocus_ = true;
     Repaint();
 }
 
@@ -146,64 +126,26 @@ void ToListCtrl::Repaint() {
     if (!std::exchange(behind_, true)) Invalidate();
 }
 
-void ToListCtrl::ParkSelection() {
-    if (selectionParked_) return;
-    AskForStateImages(false);
-    rows_.SetSelection(SelectedRows(), FocusedRow());
-    AskForStateImages(true);
-    selectionParked_ = true;
-}
-
-// The control asks for a row's state image whenever it reads or changes the row's selection, which costs a
-// notification each. Only painting needs the images.
-void ToListCtrl::AskForStateImages(bool ask) const {
-    Send(LVM_SETCALLBACKMASK, ask ? kCallbackStates : 0);
-}
-
 void ToListCtrl::CatchUp() {
     behind_ = false;
-    deletedInControl_ = false;
-    if (!selectionParked_) return SetRowCount(rows_.Count());
-
-    // Otherwise the control would invalidate every row whose selection changes by itself.
-    const kit::RedrawLock lock(Handle());
-    if (Send(LVM_GETSELECTEDCOUNT) >= kManyRows) {
-        ForgetSelection();
-    } else if (const int focused = FocusedRow(); focused != kNone) {
-        SetRowState(focused, 0, LVIS_FOCUSED);
+    if (RowCount() == rows_.Count()) {
+        Invalidate();
+    } else {
+        SetRowCount(rows_.Count());
+        // A list view that is scrolled beyond its new end would go on showing nothing.
+        if (const int top = std::max(0, rows_.Count() - RowsPerPage()); TopRow() > top)
+            Send(LVM_SCROLL, 0, (top - TopRow()) * kit::Height(RowRect(0)));
     }
-    SetRowCount(rows_.Count());
-    AskForStateImages(false);
-    SetSelectedRows(rows_.SelectedPositions());
-    AskForStateImages(true);
-    if (const int focused = rows_.FocusedPosition(); focused != kNone) SetFocusedRow(focused);
-    selectionParked_ = false;
-}
-
-// The control deselects row by row, and looks for each row in all its ranges of selected rows, which a sort
-// leaves scattered. Forgetting all its rows at once takes no time; only the scroll position has to be kept.
-void ToListCtrl::ForgetSelection() {
-    const POINT scrolled = {GetScrollPos(Handle(), SB_HORZ), TopRow()};
-    Send(LVM_DELETEALLITEMS);
-    SetRowCount(rows_.Count());
-    const int rowHeight = kit::Height(RowRect(0));
-    const int dx = scrolled.x - GetScrollPos(Handle(), SB_HORZ);
-    const int dy = (scrolled.y - TopRow()) * rowHeight;
-    if (dx != 0 || dy != 0) Send(LVM_SCROLL, dx, dy);
+    if (const int focused = rows_.FocusedPosition(); std::exchange(revealFocus_, false) && focused != kNone)
+        EnsureVisible(focused);
 }
 
 int ToListCtrl::TopRow() const {
     return static_cast<int>(Send(LVM_GETTOPINDEX));
 }
 
-// Some versions of the control invalidate each row whose selection the user changes, on the screen or not.
-bool ToListCtrl::MayReselectManyRows(UINT message, WPARAM wParam, LPARAM lParam) const {
-    if (rows_.Count() < kManyRows) return false;
-    const bool goesToRow = message == WM_CHAR ||
-                           (message == WM_KEYDOWN && wParam >= VK_PRIOR && wParam <= VK_DOWN) ||
-                           ((message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) &&
-                            (HitTest(kit::PointFromParam(lParam)).flags & LVHT_ONITEM));
-    return goesToRow && (kit::IsKeyDown(VK_SHIFT) || Send(LVM_GETSELECTEDCOUNT) >= kManyRows);
+int ToListCtrl::RowsPerPage() const {
+    return std::max(1, static_cast<int>(Send(LVM_GETCOUNTPERPAGE)));
 }
 
 std::optional<RowKey> ToListCtrl::KeyAt(int position) const {
@@ -216,13 +158,16 @@ LRESULT ToListCtrl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     {
         const Nesting nesting(messageDepth_);
         if (behind_) CatchUp();
-        if (message == WM_CONTEXTMENU) {
+        if (const std::optional<LRESULT> answer = AnswerStateMessage(message, wParam, lParam)) {
+            result = *answer;
+        } else if (message == WM_CONTEXTMENU) {
             POINT position = kit::PointFromParam(lParam);
             const std::optional<RowKey> row = KeyAt(GetContextMenuPoint(position));
             deferred_.emplace_back([this, row, position] { OnContextMenu(row, position); });
-        } else {
-            const kit::RedrawLock lock(MayReselectManyRows(message, wParam, lParam) ? Handle() : nullptr);
+        } else if (!input_.Handle(message, wParam, lParam)) {
             result = List::HandleMessage(message, wParam, lParam);
+            // The control repaints only the rows whose selection it holds.
+            if (message == WM_SETFOCUS || message == WM_KILLFOCUS) Invalidate();
         }
     }
     if (messageDepth_ == 0) RunDeferred();
@@ -249,20 +194,118 @@ int ToListCtrl::GetContextMenuPoint(POINT& position) const {
     return row;
 }
 
+// Screen readers and hosts ask the control, and so does the kit.
+std::optional<LRESULT> ToListCtrl::AnswerStateMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto row = static_cast<int>(wParam);
+    switch (message) {
+        case LVM_GETSELECTEDCOUNT:
+            return rows_.SelectedCount();
+        case LVM_GETNEXTITEM:
+            return NextRow(row, LOWORD(lParam));
+        case LVM_GETITEMSTATE: {
+            const auto mask = static_cast<UINT>(lParam);
+            const UINT others = mask & ~kOwnStates;
+            return (OwnStatesOf(row) & mask) | (others != 0 ? Default(message, wParam, others) : 0);
+        }
+        case LVM_SETITEMSTATE:
+            return lParam != 0 && ChangeStates(row, *reinterpret_cast<const LVITEMW*>(lParam));
+        case LVM_GETSELECTIONMARK:
+            return rows_.AnchorPosition();
+        case LVM_SETSELECTIONMARK: {
+            const int before = rows_.AnchorPosition();
+            rows_.SetAnchor(static_cast<int>(lParam));
+            return before;
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+// Searches in a direction are the control's, which asks for the states of the rows on its way.
+std::optional<LRESULT> ToListCtrl::NextRow(int after, UINT flags) const {
+    if ((flags & kOwnStates) == 0 || (flags & ~kOwnStates) != 0) return std::nullopt;
+    if (!(flags & LVNI_FOCUSED)) return rows_.NextSelected(after);
+    const int focused = rows_.FocusedPosition();
+    const bool matches = focused > after && (!(flags & LVNI_SELECTED) || rows_.IsSelected(focused));
+    return matches ? focused : kNone;
+}
+
+UINT ToListCtrl::OwnStatesOf(int row) const {
+    return (rows_.IsSelected(row) ? LVIS_SELECTED : 0U) |
+           (row != kNone && rows_.FocusedPosition() == row ? LVIS_FOCUSED : 0U);
+}
+
+// As the control would: in a single selection, selecting a row deselects the others, and all rows can be
+// deselected but not selected; no row but one can have the focus.
+bool ToListCtrl::ChangeStates(int row, const LVITEMW& change) {
+    if (row < kAllRows || row >= rows_.Count()) return false;
+    if (const UINT others = change.stateMask & ~kOwnStates; others != 0) {
+        LVITEMW rest = change;
+        rest.stateMask = others;
+        Default(LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&rest));
+    }
+    const UINT own = change.stateMask & kOwnStates;
+    const UINT wanted = change.state & own;
+    if (own == 0) return true;
+    if (row == kAllRows && ((wanted & LVIS_FOCUSED) || ((wanted & LVIS_SELECTED) && IsSingleSelection())))
+        return false;
+    if (own & LVIS_SELECTED) {
+        if (row == kAllRows || ((wanted & LVIS_SELECTED) && IsSingleSelection())) rows_.SelectAll(false);
+        if (row != kAllRows) rows_.Select(row, wanted & LVIS_SELECTED);
+    }
+    if (wanted & LVIS_FOCUSED) {
+        if (rows_.AnchorPosition() == kNone) rows_.SetAnchor(row);
+        MoveFocus(row);
+    } else if ((own & LVIS_FOCUSED) && (row == kAllRows || rows_.FocusedPosition() == row)) {
+        rows_.SetFocused(kNone);
+    }
+    SelectionChanged();
+    return true;
+}
+
+bool ToListCtrl::IsSingleSelection() const {
+    return Handle() && (GetWindowLongW(Handle(), GWL_STYLE) & LVS_SINGLESEL);
+}
+
+void ToListCtrl::MoveFocus(int row) {
+    rows_.SetFocused(row);
+    EnsureVisible(row);
+    if (Handle() && GetFocus() == Handle())
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, Handle(), OBJID_CLIENT, row + 1);
+}
+
+void ToListCtrl::SelectionChanged() {
+    Invalidate();
+    OnSelectionChanged();
+}
+
+// One action of the user may change the selection more than once, so the outcome is looked at afterwards.
+void ToListCtrl::OnSelectionChanged() {
+    if (std::exchange(reportPending_, true)) return;
+    deferred_.emplace_back([this, keyState = kit::GetKeyStateMask()] {
+        reportPending_ = false;
+        const int focused = rows_.FocusedPosition();
+        const std::optional<RowKey> row = rows_.IsSelected(focused) ? KeyAt(focused) : std::nullopt;
+        if (std::exchange(reportedRow_, row) != row && row) OnRowFocused(*row, keyState);
+    });
+    if (messageDepth_ == 0) RunDeferred();
+}
+
 std::optional<LRESULT> ToListCtrl::OnReflectedNotify(NMHDR& header) {
     switch (header.code) {
         case LVN_GETDISPINFOW:
             DescribeCell(reinterpret_cast<NMLVDISPINFOW&>(header).item);
             return 0;
-        case LVN_ODFINDITEMW:
-            return FindLabel(reinterpret_cast<NMLVFINDITEMW&>(header));
+        case LVN_ODFINDITEMW: {
+            const LVFINDINFOW& search = reinterpret_cast<NMLVFINDITEMW&>(header).lvfi;
+            const bool byLabel = (search.flags & (LVFI_STRING | LVFI_PARTIAL)) && search.psz;
+            return byLabel ? FindLabel(search.psz, reinterpret_cast<NMLVFINDITEMW&>(header).iStart) : kNone;
+        }
         case LVN_COLUMNCLICK:
             OnColumnClick(reinterpret_cast<NMLISTVIEW&>(header).iSubItem);
             return 0;
-        case LVN_ITEMCHANGED:
-        case LVN_ODSTATECHANGED:
-            OnSelectionChanged();
-            return 0;
+        case NM_CUSTOMDRAW:
+            return OnCustomDraw(reinterpret_cast<NMLVCUSTOMDRAW&>(header).nmcd);
         default:
             return std::nullopt;
     }
@@ -277,19 +320,42 @@ void ToListCtrl::DescribeCell(LVITEMW& cell) {
     }
     if (cell.iSubItem != 0) return;
     if (cell.mask & LVIF_IMAGE) cell.iImage = row->image < 0 ? I_IMAGENONE : row->image;
-    if ((cell.mask & LVIF_STATE) && (cell.stateMask & LVIS_STATEIMAGEMASK)) {
-        cell.state = (cell.state & ~LVIS_STATEIMAGEMASK) | INDEXTOSTATEIMAGEMASK(StateImageOf(row->key));
+    if (cell.mask & LVIF_STATE) {
+        UINT state = OwnStatesOf(cell.iItem);
+        if (cell.stateMask & LVIS_STATEIMAGEMASK) state |= INDEXTOSTATEIMAGEMASK(StateImageOf(row->key));
+        cell.state = (cell.state & ~cell.stateMask) | (state & cell.stateMask);
     }
 }
 
-// The row that typing its first letters leads to.
-int ToListCtrl::FindLabel(const NMLVFINDITEMW& search) const {
-    if (!(search.lvfi.flags & (LVFI_STRING | LVFI_PARTIAL)) || !search.lvfi.psz) return kNone;
-    const int length = lstrlenW(search.lvfi.psz);
+// The control draws a focus rectangle only around a row whose focus it holds itself.
+LRESULT ToListCtrl::OnCustomDraw(const NMCUSTOMDRAW& draw) const {
+    if (draw.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYPOSTPAINT;
+    if (draw.dwDrawStage != CDDS_POSTPAINT || GetFocus() != Handle() ||
+        (Send(WM_QUERYUISTATE) & UISF_HIDEFOCUS))
+        return CDRF_DODEFAULT;
+    if (const std::optional<RECT> rect = FocusRect()) DrawFocusRect(draw.hdc, &*rect);
+    return CDRF_DODEFAULT;
+}
+
+// Around the label, which the selection highlights, or around the row when the whole row is selected.
+std::optional<RECT> ToListCtrl::FocusRect() const {
+    const std::optional<RowKey> focused = KeyAt(rows_.FocusedPosition());
+    if (!focused) return std::nullopt;
+    const int row = rows_.FocusedPosition();
+    if (Send(LVM_GETEXTENDEDLISTVIEWSTYLE) & LVS_EX_FULLROWSELECT) return RowRect(row);
+    RECT label = RowRect(row, LVIR_LABEL);
+    const int textWidth = TextWidth(CellTexts(0, {&*focused, 1}).front()) + kLabelPadding;
+    label.right = std::min(label.right, label.left + textWidth);
+    return label;
+}
+
+int ToListCtrl::FindLabel(std::wstring_view prefix, int first) const {
+    const int count = rows_.Count();
+    if (count == 0) return kNone;
     const std::vector<std::wstring> labels = CellTexts(0, rows_.Keys());
-    for (int step = 0; step < rows_.Count(); ++step) {
-        const int position = (std::max(search.iStart, 0) + step) % rows_.Count();
-        if (StrCmpNIW(labels[position].c_str(), search.lvfi.psz, length) == 0) return position;
+    for (int step = 0; step < count; ++step) {
+        const int position = (std::max(first, 0) + step) % count;
+        if (kit::StartsWithIgnoringCase(labels[static_cast<size_t>(position)], prefix)) return position;
     }
     return kNone;
 }
@@ -299,17 +365,6 @@ void ToListCtrl::OnColumnClick(int column) {
     const bool descending = column == sortColumn_;
     sortColumn_ = descending ? kNone : column;
     SortItems(column, descending);
-}
-
-// One action of the user causes several notifications, so the outcome is looked at afterwards.
-void ToListCtrl::OnSelectionChanged() {
-    if (selectionParked_ || movingRows_ || !deferred_.empty()) return;
-    deferred_.emplace_back([this, keyState = kit::GetKeyStateMask()] {
-        const int focused = FocusedRow();
-        const std::optional<RowKey> row =
-            focused != kNone && IsSelected(focused) ? KeyAt(focused) : std::nullopt;
-        if (std::exchange(reportedRow_, row) != row && row) OnRowFocused(*row, keyState);
-    });
 }
 
 }  // namespace gorq

@@ -4,9 +4,11 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "browser/lists/ListColumn.h"
+#include "browser/lists/ListInput.h"
 #include "browser/lists/ListRows.h"
 #include "browser/lists/RowSort.h"
 #include "kit/ui/List.h"
@@ -14,12 +16,15 @@
 namespace gorq {
 
 // The base of the three lists: rows and columns that outlive the window, sorting by a click on a heading,
-// and the place of the context menu. The control holds no cells; it asks for those that it paints.
+// and the place of the context menu. The control holds no cells, no selection and no focus: it asks for those
+// of the rows that it paints, and the messages that read or change them are answered from the rows.
 //
 // Changing rows costs no window work. The control catches up once, before it handles its next message.
 class ToListCtrl : public kit::List {
 public:
     const ListRows& Rows() const { return rows_; }
+    std::vector<int> SelectedRows() const override { return rows_.SelectedPositions(); }
+    void SetSelectedRows(std::span<const int> rows) override;
     // Sorts by what the column's texts mean; the columns to its right break ties.
     void SortItems(int column, bool descending);
     void DeselectAll();
@@ -57,23 +62,32 @@ protected:
     const ListColumn& ColumnAt(int column) const { return columns_.at(column); }
 
 private:
+    friend class ListInput;
+
     void ShowColumns() const;
-    bool IsInStep() const;
-    void DeleteFromControl(RowKey key);
-    void ParkSelection();
-    void AskForStateImages(bool ask) const;
     void CatchUp();
-    void ForgetSelection();
     int TopRow() const;
-    bool MayReselectManyRows(UINT message, WPARAM wParam, LPARAM lParam) const;
+    int RowsPerPage() const;
     std::optional<RowKey> KeyAt(int position) const;
     int GetContextMenuPoint(POINT& position) const;
     void RunDeferred();
 
-    void DescribeCell(LVITEMW& cell);
-    int FindLabel(const NMLVFINDITEMW& search) const;
-    void OnColumnClick(int column);
+    // The selection and the focus
+    std::optional<LRESULT> AnswerStateMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    std::optional<LRESULT> NextRow(int after, UINT flags) const;
+    UINT OwnStatesOf(int row) const;
+    bool ChangeStates(int row, const LVITEMW& change);
+    bool IsSingleSelection() const;
+    void MoveFocus(int row);
+    void SelectionChanged();
     void OnSelectionChanged();
+
+    void DescribeCell(LVITEMW& cell);
+    LRESULT OnCustomDraw(const NMCUSTOMDRAW& draw) const;
+    std::optional<RECT> FocusRect() const;
+    // The first row from `first` on, going round, whose label begins with `prefix`.
+    int FindLabel(std::wstring_view prefix, int first) const;
+    void OnColumnClick(int column);
 
     ColumnSet columns_;
     ListRows rows_;
@@ -81,13 +95,11 @@ private:
     int sortColumn_ = kNone;
     // The control has not heard of the latest changes.
     bool behind_ = false;
-    // The selection is in rows_ for now, because the control's positions no longer hold.
-    bool selectionParked_ = false;
-    // The control has deleted a row since it last caught up.
-    bool deletedInControl_ = false;
-    // The control is moving the selection of rows that it deletes, which is no change of the user's.
-    bool movingRows_ = false;
+    // After a sort the focused row comes into view.
+    bool revealFocus_ = false;
+    ListInput input_{*this};
     std::optional<RowKey> reportedRow_;
+    bool reportPending_ = false;
     std::wstring cellText_;
 
     // What may reach the host waits until the control's own code is off the stack: the host may destroy it.

@@ -246,7 +246,7 @@ std::vector<int> List::SelectedRows() const {
 }
 
 // Each row that changes costs a message and a notification.
-void List::SetSelectedRows(std::span<const int> rows) const {
+void List::SetSelectedRows(std::span<const int> rows) {
     if (rows.empty()) return Select(kAllRows, false);
     if (rows.size() > 1 && std::ssize(rows) == RowCount()) return Select(kAllRows);
     if (!Handle()) return;

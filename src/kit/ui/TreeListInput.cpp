@@ -11,8 +11,6 @@
 namespace kit {
 namespace {
 
-constexpr DWORD kTypeAheadPauseMs = 1000;
-
 bool IsNear(POINT a, POINT b, int widthMetric, int heightMetric) {
     return std::abs(a.x - b.x) <= GetSystemMetrics(widthMetric) &&
            std::abs(a.y - b.y) <= GetSystemMetrics(heightMetric);
@@ -24,12 +22,6 @@ DWORD MessageTime() {
 
 bool Selects(const TreeHit& hit) {
     return hit.IsOnImageOrLabel() || hit.part == HitPart::OtherColumn;
-}
-
-bool StartsWith(std::wstring_view text, std::wstring_view prefix) {
-    const int length = static_cast<int>(prefix.size());
-    return text.size() >= prefix.size() &&
-           CompareStringOrdinal(text.data(), length, prefix.data(), length, TRUE) == CSTR_EQUAL;
 }
 
 }  // namespace
@@ -156,7 +148,7 @@ void TreeListInput::OnKeyDown(UINT key) {
     } else if (key == VK_SUBTRACT || (key == VK_LEFT && items.IsExpanded(caret))) {
         if (items.IsExpanded(caret)) tree_.Toggle(caret);
     } else if (const std::optional<int> row = TargetRow(key); row && items.RowCount() > 0) {
-        typed_.clear();
+        typeAhead_.Clear();
         GoTo(items.AtRow(std::clamp(*row, 0, items.RowCount() - 1))->key,
              SelectingFor(IsKeyDown(VK_SHIFT), IsKeyDown(VK_CONTROL), Selecting::Nothing));
     }
@@ -165,44 +157,19 @@ void TreeListInput::OnKeyDown(UINT key) {
 std::optional<int> TreeListInput::TargetRow(UINT key) const {
     const TreeItems& items = tree_.Items();
     const int row = items.RowOf(items.Caret());
-    const int top = tree_.TopRow();
-    const int step = std::max(1, tree_.RowsPerPage() - 1);
-    switch (key) {
-        case VK_UP:
-            return row - 1;
-        case VK_DOWN:
-            return row + 1;
-        case VK_HOME:
-            return 0;
-        case VK_END:
-            return items.RowCount() - 1;
-        // The first press goes to the edge of the page, the next turns it.
-        case VK_PRIOR:
-            return row > top && row <= top + step ? top : row - step;
-        case VK_NEXT:
-            return row >= top && row < top + step ? top + step : row + step;
-        case VK_LEFT:
-        case VK_BACK: {
-            const TreeItem* item = items.AtRow(row);
-            if (!item || item->level == 0) return std::nullopt;
-            return items.RowOf(item->parent->key);
-        }
-        default:
-            return std::nullopt;
-    }
+    if (key != VK_LEFT && key != VK_BACK)
+        return RowAfterKey(key, row, items.RowCount(), tree_.TopRow(), tree_.RowsPerPage());
+    const TreeItem* item = items.AtRow(row);
+    if (!item || item->level == 0) return std::nullopt;
+    return items.RowOf(item->parent->key);
 }
 
 void TreeListInput::OnCharacter(wchar_t character) {
-    if (std::exchange(skipCharacter_, false) || character < L' ') return;
-    if (MessageTime() - typedTime_ > kTypeAheadPauseMs) typed_.clear();
-    typedTime_ = MessageTime();
-    typed_ += character;
-
-    // The same letter again and again steps through the items that begin with it.
-    const bool stepping = typed_.find_first_not_of(character) == std::wstring::npos;
-    const int row = tree_.Items().RowOf(tree_.Items().Caret());
+    if (std::exchange(skipCharacter_, false)) return;
+    const std::optional<TypeAhead::Search> search = typeAhead_.Type(character);
+    if (!search) return;
     const ItemKey found =
-        stepping ? FindByPrefix({&character, 1}, row + 1) : FindByPrefix(typed_, std::max(row, 0));
+        FindByPrefix(search->prefix, search->FirstRow(tree_.Items().RowOf(tree_.Items().Caret())));
     if (found != kNoItem) GoTo(found, Selecting::Only);
 }
 
@@ -210,15 +177,13 @@ ItemKey TreeListInput::FindByPrefix(std::wstring_view prefix, int firstRow) cons
     const TreeItems& items = tree_.Items();
     for (int offset = 0; offset < items.RowCount(); ++offset) {
         const ItemKey item = items.AtRow((firstRow + offset) % items.RowCount())->key;
-        if (StartsWith(tree_.CellText(item, 0), prefix)) return item;
+        if (StartsWithIgnoringCase(tree_.CellText(item, 0), prefix)) return item;
     }
     return kNoItem;
 }
 
-TreeListInput::Selecting TreeListInput::SelectingFor(bool shift, bool control, Selecting withControl) const {
-    if (!tree_.IsMultipleSelection()) return Selecting::Only;
-    if (shift) return control ? Selecting::AddRange : Selecting::Range;
-    return control ? withControl : Selecting::Only;
+Selecting TreeListInput::SelectingFor(bool shift, bool control, Selecting withControl) const {
+    return kit::SelectingFor(tree_.IsMultipleSelection(), shift, control, withControl);
 }
 
 void TreeListInput::GoTo(ItemKey item, Selecting selecting) {

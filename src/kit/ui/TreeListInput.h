@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "kit/ui/RowInput.h"
 #include "kit/ui/TreeItems.h"
 
 namespace kit {
@@ -33,9 +34,6 @@ public:
     bool Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    // What a move of the caret does to the selection.
-    enum class Selecting { Nothing, Only, Toggle, Range, AddRange };
-
     struct Press {
         TreeHit hit;
         POINT point = {};
@@ -65,8 +63,7 @@ private:
     ItemKey anchor_ = kNoItem;  // Where a range starts.
     std::optional<Press> held_;
     std::optional<Press> previous_;
-    std::wstring typed_;
-    DWORD typedTime_ = 0;
+    TypeAhead typeAhead_;
     bool skipCharacter_ = false;
 };
 

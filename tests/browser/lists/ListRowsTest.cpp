@@ -30,20 +30,52 @@ TEST(ListRows, PositionsCloseUpAndARowThatReturnsGoesToTheEnd) {
     EXPECT_EQ(rows.Keys(), (Keys{30, 20}));
 }
 
-TEST(ListRows, SelectionAndFocusFollowTheirRowsAndGoWithThem) {
+TEST(ListRows, SelectionFocusAndAnchorFollowTheirRowsAndGoWithThem) {
     ListRows rows = RowsOf({10, 20, 30, 40});
-    rows.SetSelection(std::vector{1, 3}, 3);
+    rows.SetSelection(std::vector{1, 3, 7});
+    rows.SetFocused(3);
+    rows.SetAnchor(2);
 
     rows.Remove(10);
     rows.Reorder(Keys{40, 30, 20});
     EXPECT_EQ(rows.SelectedPositions(), (std::vector{0, 2}));
+    EXPECT_EQ(rows.SelectedCount(), 2);
     EXPECT_EQ(rows.FocusedPosition(), 0);
+    EXPECT_EQ(rows.AnchorPosition(), 1);
     EXPECT_EQ(rows.At(0)->image, 41);
 
     rows.Remove(40);
+    rows.Remove(30);
     rows.Append({40, 0});
-    EXPECT_EQ(rows.SelectedPositions(), std::vector{1});
+    EXPECT_EQ(rows.SelectedPositions(), std::vector{0});
+    EXPECT_EQ(rows.SelectedCount(), 1);
     EXPECT_EQ(rows.FocusedPosition(), ListRows::kNoRow);
+    EXPECT_EQ(rows.AnchorPosition(), ListRows::kNoRow);
+    EXPECT_FALSE(rows.IsSelected(1)) << "a row that comes back comes unselected";
+}
+
+TEST(ListRows, RangesAndSearchesStayInsideTheList) {
+    ListRows rows = RowsOf({1, 2, 3, 4, 5, 6});
+    rows.SelectRange(4, 1);
+    rows.SelectRange(5, 9);
+    rows.Select(-1, true);
+    rows.Select(6, true);
+    EXPECT_EQ(rows.SelectedPositions(), (std::vector{1, 2, 3, 4, 5}));
+    EXPECT_EQ(rows.SelectedCount(), 5);
+
+    rows.Select(2, false);
+    rows.Select(2, false);
+    rows.Remove(1);  // Position 0, unselected: all positions move up.
+    EXPECT_EQ(rows.NextSelected(ListRows::kNoRow), 0);
+    EXPECT_EQ(rows.NextSelected(0), 2);
+    EXPECT_EQ(rows.NextSelected(4), ListRows::kNoRow);
+    EXPECT_EQ(rows.SelectedCount(), 4);
+
+    rows.SelectAll(true);
+    EXPECT_EQ(rows.SelectedCount(), 5);
+    rows.SelectAll(false);
+    EXPECT_EQ(rows.NextSelected(ListRows::kNoRow), ListRows::kNoRow);
+    EXPECT_EQ(rows.SelectedCount(), 0);
 }
 
 }  // namespace

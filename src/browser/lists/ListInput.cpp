@@ -1,0 +1,156 @@
+#include "browser/lists/ListInput.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "browser/lists/ToListCtrl.h"
+#include "kit/ui/Geometry.h"
+#include "kit/ui/KeyState.h"
+
+namespace gorq {
+
+using kit::Selecting;
+
+bool ListInput::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_LBUTTONDOWN:
+            OnButtonDown(kit::PointFromParam(lParam), wParam);
+            return true;
+        case WM_LBUTTONUP:
+            OnButtonUp(kit::PointFromParam(lParam));
+            return false;
+        case WM_RBUTTONDOWN:
+            OnSecondButtonDown(kit::PointFromParam(lParam), wParam);
+            return true;
+        case WM_RBUTTONUP:
+            DefWindowProcW(list_.Handle(), message, wParam, lParam);  // Asks for the context menu.
+            return true;
+        case WM_KEYDOWN:
+            return OnKeyDown(static_cast<UINT>(wParam));
+        case WM_CHAR:
+            OnCharacter(static_cast<wchar_t>(wParam));
+            return true;
+        default:
+            return false;
+    }
+}
+
+void ListInput::OnButtonDown(POINT point, WPARAM keys) {
+    pressedRow_.reset();
+    list_.Focus();
+    ListRows& rows = list_.rows_;
+    const std::optional<int> row = RowAt(point);
+    if (!row) {
+        if (!(keys & (MK_SHIFT | MK_CONTROL)) && rows.SelectedCount() > 0) {
+            rows.SelectAll(false);
+            list_.SelectionChanged();
+        }
+        return;
+    }
+    Selecting selecting =
+        kit::SelectingFor(IsMultipleSelection(), keys & MK_SHIFT, keys & MK_CONTROL, Selecting::Toggle);
+    if (selecting == Selecting::Only && rows.IsSelected(*row)) {
+        pressedRow_ = *row;
+        selecting = Selecting::Nothing;
+    }
+    GoTo(*row, selecting);
+}
+
+void ListInput::OnButtonUp(POINT point) {
+    const std::optional<int> pressed = std::exchange(pressedRow_, std::nullopt);
+    if (pressed && RowAt(point) == pressed) GoTo(*pressed, Selecting::Only);
+}
+
+// A row that is selected keeps the rest of the selection, for the context menu.
+void ListInput::OnSecondButtonDown(POINT point, WPARAM keys) {
+    pressedRow_.reset();
+    list_.Focus();
+    ListRows& rows = list_.rows_;
+    const std::optional<int> row = RowAt(point);
+    if (!row) {
+        if (rows.SelectedCount() > 0) {
+            rows.SelectAll(false);
+            list_.SelectionChanged();
+        }
+        return;
+    }
+    const bool keeps = rows.IsSelected(*row) || (keys & (MK_SHIFT | MK_CONTROL));
+    GoTo(*row, keeps ? Selecting::Nothing : Selecting::Only);
+}
+
+// Left and Right scroll, and other keys are the control's.
+bool ListInput::OnKeyDown(UINT key) {
+    const ListRows& rows = list_.rows_;
+    const int focused = rows.FocusedPosition();
+    const bool shift = kit::IsKeyDown(VK_SHIFT);
+    const bool control = kit::IsKeyDown(VK_CONTROL);
+    skipCharacter_ = key == VK_SPACE;
+    if (key == VK_SPACE) {
+        if (focused != ListRows::kNoRow)
+            GoTo(focused, kit::SelectingFor(IsMultipleSelection(), shift, control, Selecting::Toggle));
+        return true;
+    }
+    const std::optional<int> target =
+        kit::RowAfterKey(key, focused, rows.Count(), list_.TopRow(), list_.RowsPerPage());
+    if (!target) return false;
+    typeAhead_.Clear();
+    if (rows.Count() > 0) {
+        GoTo(std::clamp(*target, 0, rows.Count() - 1),
+             kit::SelectingFor(IsMultipleSelection(), shift, control, Selecting::Nothing));
+    }
+    return true;
+}
+
+void ListInput::OnCharacter(wchar_t character) {
+    if (std::exchange(skipCharacter_, false)) return;
+    const std::optional<kit::TypeAhead::Search> search = typeAhead_.Type(character);
+    if (!search) return;
+    const int found = list_.FindLabel(search->prefix, search->FirstRow(list_.rows_.FocusedPosition()));
+    if (found != ListRows::kNoRow) GoTo(found, Selecting::Only);
+}
+
+// Without full-row selection, only the first column's cell is the row's.
+std::optional<int> ListInput::RowAt(POINT point) const {
+    const kit::List::Hit hit = list_.HitTest(point);
+    if (hit.row == kit::List::kNone || !(hit.flags & LVHT_ONITEM) || hit.row >= list_.rows_.Count())
+        return std::nullopt;
+    const bool fullRow = list_.Send(LVM_GETEXTENDEDLISTVIEWSTYLE) & LVS_EX_FULLROWSELECT;
+    return hit.column == 0 || fullRow ? std::optional(hit.row) : std::nullopt;
+}
+
+bool ListInput::IsMultipleSelection() const {
+    return !list_.IsSingleSelection();
+}
+
+void ListInput::GoTo(int row, Selecting selecting) {
+    ListRows& rows = list_.rows_;
+    const bool extends = selecting == Selecting::Range || selecting == Selecting::AddRange;
+    if (!extends) {
+        rows.SetAnchor(row);
+    } else if (rows.AnchorPosition() == ListRows::kNoRow) {
+        rows.SetAnchor(rows.FocusedPosition() == ListRows::kNoRow ? row : rows.FocusedPosition());
+    }
+    const int anchor = rows.AnchorPosition();
+    list_.MoveFocus(row);
+    switch (selecting) {
+        case Selecting::Nothing:
+            break;
+        case Selecting::Only:
+            rows.SelectAll(false);
+            rows.Select(row, true);
+            break;
+        case Selecting::Toggle:
+            rows.Select(row, !rows.IsSelected(row));
+            break;
+        case Selecting::Range:
+            rows.SelectAll(false);
+            rows.SelectRange(anchor, row);
+            break;
+        case Selecting::AddRange:
+            rows.SelectRange(anchor, row);
+            break;
+    }
+    list_.SelectionChanged();
+}
+
+}  // namespace gorq

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+
+#include "kit/ui/RowInput.h"
+
+namespace gorq {
+
+class ToListCtrl;
+
+// Turns the mouse and the keyboard into changes of the selection and the focus that a list holds in its rows,
+// as the platform's list view would make them. The list view itself never walks the rows to change them.
+class ListInput {
+public:
+    explicit ListInput(ToListCtrl& list) : list_(list) {}
+
+    // True when the message is dealt with.
+    bool Handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    void OnButtonDown(POINT point, WPARAM keys);
+    void OnButtonUp(POINT point);
+    void OnSecondButtonDown(POINT point, WPARAM keys);
+    bool OnKeyDown(UINT key);
+    void OnCharacter(wchar_t character);
+
+    // The row whose cell the point is on, where a click selects.
+    std::optional<int> RowAt(POINT point) const;
+    bool IsMultipleSelection() const;
+    void GoTo(int row, kit::Selecting selecting);
+
+    ToListCtrl& list_;
+    // A press on a selected row leaves the others selected until it is released.
+    std::optional<int> pressedRow_;
+    kit::TypeAhead typeAhead_;
+    bool skipCharacter_ = false;
+};
+
+}  // namespace gorq
