@@ -1,6 +1,7 @@
 #include "browser/lists/ListInput.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "browser/lists/ToListCtrl.h"
@@ -18,6 +19,13 @@ bool ListInput::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return true;
         case WM_LBUTTONUP:
             OnButtonUp(kit::PointFromParam(lParam));
+            return false;
+        case WM_MOUSEMOVE:
+            if (!marquee_) return false;
+            DragMarquee(kit::PointFromParam(lParam));
+            return true;
+        case WM_CAPTURECHANGED:
+            EndMarquee();
             return false;
         case WM_RBUTTONDOWN:
             OnSecondButtonDown(kit::PointFromParam(lParam), wParam);
@@ -41,10 +49,12 @@ void ListInput::OnButtonDown(POINT point, WPARAM keys) {
     ListRows& rows = list_.rows_;
     const std::optional<int> row = RowAt(point);
     if (!row) {
-        if (!(keys & (MK_SHIFT | MK_CONTROL)) && rows.SelectedCount() > 0) {
+        const bool adding = keys & (MK_SHIFT | MK_CONTROL);
+        if (!adding && rows.SelectedCount() > 0) {
             rows.SelectAll(false);
             list_.SelectionChanged();
         }
+        if (IsMultipleSelection()) StartMarquee(point, adding);
         return;
     }
     Selecting selecting =
@@ -57,6 +67,8 @@ void ListInput::OnButtonDown(POINT point, WPARAM keys) {
 }
 
 void ListInput::OnButtonUp(POINT point) {
+    if (marquee_ && GetCapture() == list_.Handle()) ReleaseCapture();
+    EndMarquee();
     const std::optional<int> pressed = std::exchange(pressedRow_, std::nullopt);
     if (pressed && RowAt(point) == pressed) GoTo(*pressed, Selecting::Only);
 }
@@ -76,6 +88,58 @@ void ListInput::OnSecondButtonDown(POINT point, WPARAM keys) {
     }
     const bool keeps = rows.IsSelected(*row) || (keys & (MK_SHIFT | MK_CONTROL));
     GoTo(*row, keeps ? Selecting::Nothing : Selecting::Only);
+}
+
+void ListInput::StartMarquee(POINT point, bool adding) {
+    Marquee marquee = {.from = FromFirstRow(point), .to = FromFirstRow(point)};
+    if (adding) {
+        for (const int row : list_.rows_.SelectedPositions())
+            marquee.kept.push_back(list_.rows_.At(row)->key);
+    }
+    SetCapture(list_.Handle());
+    marquee_ = std::move(marquee);
+}
+
+// The rows whose icon or label the rectangle touches are selected, beside those that were kept.
+void ListInput::DragMarquee(POINT point) {
+    Marquee& marquee = *marquee_;
+    marquee.to = FromFirstRow(point);
+    const bool moved = std::abs(marquee.to.x - marquee.from.x) > GetSystemMetrics(SM_CXDRAG) ||
+                       std::abs(marquee.to.y - marquee.from.y) > GetSystemMetrics(SM_CYDRAG);
+    marquee.shown = marquee.shown || moved;
+    if (!marquee.shown) return;
+
+    ListRows& rows = list_.rows_;
+    rows.SelectAll(false);
+    for (const RowKey key : marquee.kept) rows.Select(rows.PositionOf(key), true);
+    const RECT first = list_.RowRect(0);
+    const RECT parts = list_.RowRect(0, LVIR_SELECTBOUNDS);
+    const int rowHeight = kit::Height(first);
+    const auto [left, right] = std::minmax(marquee.from.x, marquee.to.x);
+    const auto [top, bottom] = std::minmax(marquee.from.y, marquee.to.y);
+    const bool touchesRows =
+        bottom >= 0 && left < parts.right - first.left && right >= parts.left - first.left;
+    if (rowHeight > 0 && touchesRows)
+        rows.SelectRange(static_cast<int>(std::max(top, 0L) / rowHeight),
+                         static_cast<int>(bottom / rowHeight));
+    list_.SelectionChanged();
+}
+
+void ListInput::EndMarquee() {
+    if (std::exchange(marquee_, std::nullopt)) list_.Invalidate();
+}
+
+std::optional<RECT> ListInput::MarqueeRect() const {
+    if (!marquee_ || !marquee_->shown) return std::nullopt;
+    const RECT first = list_.RowRect(0);
+    const auto [left, right] = std::minmax(marquee_->from.x, marquee_->to.x);
+    const auto [top, bottom] = std::minmax(marquee_->from.y, marquee_->to.y);
+    return RECT{left + first.left, top + first.top, right + first.left, bottom + first.top};
+}
+
+POINT ListInput::FromFirstRow(POINT point) const {
+    const RECT first = list_.RowRect(0);
+    return {point.x - first.left, point.y - first.top};
 }
 
 // Left and Right scroll, and other keys are the control's.

@@ -3,7 +3,9 @@
 #include <windows.h>
 
 #include <optional>
+#include <vector>
 
+#include "browser/lists/ListRows.h"
 #include "kit/ui/RowInput.h"
 
 namespace gorq {
@@ -18,12 +20,27 @@ public:
 
     // True when the message is dealt with.
     bool Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    // In client coordinates, while the user drags a rectangle over the rows that it selects.
+    std::optional<RECT> MarqueeRect() const;
 
 private:
+    // Points are relative to the top left corner of the first row, so that they stay on their rows when the
+    // list scrolls.
+    struct Marquee {
+        POINT from = {};
+        POINT to = {};
+        std::vector<RowKey> kept;  // Selected before.
+        bool shown = false;
+    };
+
     void OnButtonDown(POINT point, WPARAM keys);
     void OnButtonUp(POINT point);
     void OnSecondButtonDown(POINT point, WPARAM keys);
     bool OnKeyDown(UINT key);
+    void StartMarquee(POINT point, bool adding);
+    void DragMarquee(POINT point);
+    void EndMarquee();
+    POINT FromFirstRow(POINT point) const;
     void OnCharacter(wchar_t character);
 
     // The row whose cell the point is on, where a click selects.
@@ -34,6 +51,7 @@ private:
     ToListCtrl& list_;
     // A press on a selected row leaves the others selected until it is released.
     std::optional<int> pressedRow_;
+    std::optional<Marquee> marquee_;
     kit::TypeAhead typeAhead_;
     bool skipCharacter_ = false;
 };

@@ -28,7 +28,7 @@ std::vector<RowKey> ListRows::Keys() const {
 void ListRows::Append(Row row) {
     // A list that is never looked at must not grow without end.
     if (slots_.size() > 2 * slotOf_.size()) CloseGaps();
-    if (slotOf_.try_emplace(row.key, slots_.size()).second) slots_.push_back(Slot{row});
+    if (slotOf_.try_emplace(row.key, slots_.size()).second) slots_.emplace_back(Slot{row});
 }
 
 void ListRows::Remove(RowKey key) {

@@ -134,7 +134,7 @@ void ToListCtrl::CatchUp() {
         SetRowCount(rows_.Count());
         // A list view that is scrolled beyond its new end would go on showing nothing.
         if (const int top = std::max(0, rows_.Count() - RowsPerPage()); TopRow() > top)
-            Send(LVM_SCROLL, 0, (top - TopRow()) * kit::Height(RowRect(0)));
+            Send(LVM_SCROLL, 0, LPARAM{top - TopRow()} * kit::Height(RowRect(0)));
     }
     if (const int focused = rows_.FocusedPosition(); std::exchange(revealFocus_, false) && focused != kNone)
         EnsureVisible(focused);
@@ -330,10 +330,10 @@ void ToListCtrl::DescribeCell(LVITEMW& cell) {
 // The control draws a focus rectangle only around a row whose focus it holds itself.
 LRESULT ToListCtrl::OnCustomDraw(const NMCUSTOMDRAW& draw) const {
     if (draw.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYPOSTPAINT;
-    if (draw.dwDrawStage != CDDS_POSTPAINT || GetFocus() != Handle() ||
-        (Send(WM_QUERYUISTATE) & UISF_HIDEFOCUS))
-        return CDRF_DODEFAULT;
-    if (const std::optional<RECT> rect = FocusRect()) DrawFocusRect(draw.hdc, &*rect);
+    if (draw.dwDrawStage != CDDS_POSTPAINT) return CDRF_DODEFAULT;
+    const bool showsFocus = GetFocus() == Handle() && !(Send(WM_QUERYUISTATE) & UISF_HIDEFOCUS);
+    if (const std::optional<RECT> rect = FocusRect(); rect && showsFocus) DrawFocusRect(draw.hdc, &*rect);
+    if (const std::optional<RECT> rect = input_.MarqueeRect()) DrawFocusRect(draw.hdc, &*rect);
     return CDRF_DODEFAULT;
 }
 

@@ -1,4 +1,6 @@
+#include <functional>
 #include <set>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -149,6 +151,69 @@ TEST_F(InstanceListTest, TheOwnerHearsOfEachMoveOfTheFocusOnce) {
     Click(Cell(Hits(), 0));
     Click(Cell(Hits(), 2), {VK_CONTROL});
     EXPECT_EQ(Hits().SelectedRows(), std::vector{2});
+}
+
+// The list holds its selection itself, and answers a host that reads or changes it through the control.
+TEST_F(InstanceListTest, ClicksKeysAndHostsSelectAsInThePlatformsList) {
+    ClickTab(kHitsTab);
+    using State = std::pair<std::vector<int>, int>;
+    const auto clickRow = [&](int row, std::initializer_list<WORD> keys = {}) {
+        Click(Cell(Hits(), row), keys);
+    };
+    const auto rightClickRow = [&](int row) { ReadMenu([&] { RightClick(Cell(Hits(), row)); }); };
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        State expected;
+    } steps[] = {
+        {"a click", [&] { clickRow(1); }, {{1}, 1}},
+        {"Control and a click", [&] { clickRow(2, {VK_CONTROL}); }, {{1, 2}, 2}},
+        {"a click on a selected row", [&] { clickRow(1); }, {{1}, 1}},
+        {"Shift and a click", [&] { clickRow(0, {VK_SHIFT}); }, {{0, 1}, 0}},
+        {"a right click on a selected row", [&] { rightClickRow(1); }, {{0, 1}, 1}},
+        {"Control and Down", [&] { PressKey(VK_DOWN, {VK_CONTROL}); }, {{0, 1}, 2}},
+        {"Control and Space", [&] { PressKey(VK_SPACE, {VK_CONTROL}); }, {{0, 1, 2}, 2}},
+        {"Shift and Up", [&] { PressKey(VK_UP, {VK_SHIFT}); }, {{1, 2}, 1}},
+        {"a click beside the rows", [&] { Click(CenterOf(Hits().Handle())); }, {{}, 1}},
+        {"a rectangle drawn from beside the rows",
+         [&] {
+             Drag(CenterOf(Hits().Handle()), Cell(Hits(), 1), {},
+                  [&] { SaveScreenshot(browser_->Handle(), L"lists-rectangle"); });
+         },
+         {{1, 2}, 1}},
+        {"a click, then Control and a rectangle",
+         [&] {
+             clickRow(0);
+             Drag(CenterOf(Hits().Handle()), Cell(Hits(), 2), {VK_CONTROL});
+         },
+         {{0, 2}, 0}},
+        {"typing a label's beginning", [&] { TypeText(L"n"); }, {{2}, 2}},
+        {"a right click on another row", [&] { rightClickRow(0); }, {{0}, 0}},
+        {"Page Down", [&] { PressKey(VK_NEXT); }, {{2}, 2}},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        EXPECT_EQ(State(Hits().SelectedRows(), Hits().FocusedRow()), step.expected) << step.what;
+    }
+
+    const HWND list = Hits().Handle();
+    clickRow(0);
+    clickRow(2, {VK_SHIFT});
+    browser_.Owner().Take();
+    EXPECT_EQ(SendMessageW(list, LVM_GETSELECTEDCOUNT, 0, 0), 3);
+    EXPECT_EQ(SendMessageW(list, LVM_GETNEXTITEM, 0, LVNI_SELECTED), 1);
+    EXPECT_EQ(SendMessageW(list, LVM_GETNEXTITEM, 0, LVNI_BELOW | LVNI_SELECTED), 1)
+        << "the control asks the rows";
+    EXPECT_EQ(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED), 2);
+    EXPECT_EQ(SendMessageW(list, LVM_GETITEMSTATE, 2, LVIS_SELECTED | LVIS_FOCUSED),
+              LVIS_SELECTED | LVIS_FOCUSED);
+    LVITEMW change = {.state = 0, .stateMask = LVIS_SELECTED};
+    SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&change));
+    EXPECT_EQ(Hits().SelectedRows(), std::vector<int>{});
+    change = {.state = LVIS_SELECTED | LVIS_FOCUSED, .stateMask = LVIS_SELECTED | LVIS_FOCUSED};
+    SendMessageW(list, LVM_SETITEMSTATE, 1, reinterpret_cast<LPARAM>(&change));
+    EXPECT_EQ(State(Hits().SelectedRows(), Hits().FocusedRow()), State({1}, 1));
+    EXPECT_EQ(browser_.Owner().Take({L"Focus"}), Texts{L"Focus Full load 8"});
 }
 
 TEST_F(InstanceListTest, SortsByValueTypeAndTheSelectionStaysWithItsRows) {
