@@ -78,7 +78,7 @@ void ListInput::OnSecondButtonDown(POINT point, WPARAM keys) {
     pressedRow_.reset();
     list_.Focus();
     ListRows& rows = list_.rows_;
-    const std::optional<int> row = RowAt(point);
+    const std::optional<int> row = RowAt(point, true);
     if (!row) {
         if (rows.SelectedCount() > 0) {
             rows.SelectAll(false);
@@ -173,13 +173,13 @@ void ListInput::OnCharacter(wchar_t character) {
     if (found != ListRows::kNoRow) GoTo(found, Selecting::Only);
 }
 
-// Without full-row selection, only the first column's cell is the row's.
-std::optional<int> ListInput::RowAt(POINT point) const {
+// Without full-row selection, a left click selects only on the first column's cell.
+std::optional<int> ListInput::RowAt(POINT point, bool anyCell) const {
     const kit::List::Hit hit = list_.HitTest(point);
     if (hit.row == kit::List::kNone || !(hit.flags & LVHT_ONITEM) || hit.row >= list_.rows_.Count())
         return std::nullopt;
     const bool fullRow = list_.Send(LVM_GETEXTENDEDLISTVIEWSTYLE) & LVS_EX_FULLROWSELECT;
-    return hit.column == 0 || fullRow ? std::optional(hit.row) : std::nullopt;
+    return hit.column == 0 || fullRow || anyCell ? std::optional(hit.row) : std::nullopt;
 }
 
 bool ListInput::IsMultipleSelection() const {

@@ -44,7 +44,7 @@ private:
     void OnCharacter(wchar_t character);
 
     // The row whose cell the point is on, where a click selects.
-    std::optional<int> RowAt(POINT point) const;
+    std::optional<int> RowAt(POINT point, bool anyCell = false) const;
     bool IsMultipleSelection() const;
     void GoTo(int row, kit::Selecting selecting);
 

@@ -160,7 +160,9 @@ TEST_F(InstanceListTest, ClicksKeysAndHostsSelectAsInThePlatformsList) {
     const auto clickRow = [&](int row, std::initializer_list<WORD> keys = {}) {
         Click(Cell(Hits(), row), keys);
     };
-    const auto rightClickRow = [&](int row) { ReadMenu([&] { RightClick(Cell(Hits(), row)); }); };
+    const auto rightClickRow = [&](int row, int column = 0) {
+        ReadMenu([&] { RightClick(Cell(Hits(), row, column)); });
+    };
     const struct {
         const char* what;
         std::function<void()> act;
@@ -188,7 +190,7 @@ TEST_F(InstanceListTest, ClicksKeysAndHostsSelectAsInThePlatformsList) {
          },
          {{0, 2}, 0}},
         {"typing a label's beginning", [&] { TypeText(L"n"); }, {{2}, 2}},
-        {"a right click on another row", [&] { rightClickRow(0); }, {{0}, 0}},
+        {"a right click on another row's value", [&] { rightClickRow(0, kSpeed); }, {{0}, 0}},
         {"Page Down", [&] { PressKey(VK_NEXT); }, {{2}, 2}},
     };
     for (const auto& step : steps) {
