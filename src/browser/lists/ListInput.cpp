@@ -50,17 +50,14 @@ void ListInput::OnButtonDown(POINT point, WPARAM keys) {
     const std::optional<int> row = RowAt(point);
     if (!row) {
         const bool adding = keys & (MK_SHIFT | MK_CONTROL);
-        if (!adding && rows.SelectedCount() > 0) {
-            rows.SelectAll(false);
-            list_.SelectionChanged();
-        }
+        if (!adding) DeselectAll();
         if (IsMultipleSelection()) StartMarquee(point, adding);
         return;
     }
     Selecting selecting =
         kit::SelectingFor(IsMultipleSelection(), keys & MK_SHIFT, keys & MK_CONTROL, Selecting::Toggle);
     if (selecting == Selecting::Only && rows.IsSelected(*row)) {
-        pressedRow_ = *row;
+        pressedRow_ = rows.At(*row)->key;
         selecting = Selecting::Nothing;
     }
     GoTo(*row, selecting);
@@ -69,25 +66,25 @@ void ListInput::OnButtonDown(POINT point, WPARAM keys) {
 void ListInput::OnButtonUp(POINT point) {
     if (marquee_ && GetCapture() == list_.Handle()) ReleaseCapture();
     EndMarquee();
-    const std::optional<int> pressed = std::exchange(pressedRow_, std::nullopt);
-    if (pressed && RowAt(point) == pressed) GoTo(*pressed, Selecting::Only);
+    const std::optional<RowKey> pressed = std::exchange(pressedRow_, std::nullopt);
+    const int row = pressed ? list_.rows_.PositionOf(*pressed) : ListRows::kNoRow;
+    if (row != ListRows::kNoRow && RowAt(point) == row) GoTo(row, Selecting::Only);
 }
 
 // A row that is selected keeps the rest of the selection, for the context menu.
 void ListInput::OnSecondButtonDown(POINT point, WPARAM keys) {
     pressedRow_.reset();
     list_.Focus();
-    ListRows& rows = list_.rows_;
     const std::optional<int> row = RowAt(point, true);
-    if (!row) {
-        if (rows.SelectedCount() > 0) {
-            rows.SelectAll(false);
-            list_.SelectionChanged();
-        }
-        return;
-    }
-    const bool keeps = rows.IsSelected(*row) || (keys & (MK_SHIFT | MK_CONTROL));
+    if (!row) return DeselectAll();
+    const bool keeps = list_.rows_.IsSelected(*row) || (keys & (MK_SHIFT | MK_CONTROL));
     GoTo(*row, keeps ? Selecting::Nothing : Selecting::Only);
+}
+
+void ListInput::DeselectAll() {
+    if (list_.rows_.SelectedCount() == 0) return;
+    list_.rows_.SelectAll(false);
+    list_.SelectionChanged();
 }
 
 void ListInput::StartMarquee(POINT point, bool adding) {

@@ -47,10 +47,11 @@ private:
     std::optional<int> RowAt(POINT point, bool anyCell = false) const;
     bool IsMultipleSelection() const;
     void GoTo(int row, kit::Selecting selecting);
+    void DeselectAll();
 
     ToListCtrl& list_;
     // A press on a selected row leaves the others selected until it is released.
-    std::optional<int> pressedRow_;
+    std::optional<RowKey> pressedRow_;
     std::optional<Marquee> marquee_;
     kit::TypeAhead typeAhead_;
     bool skipCharacter_ = false;
