@@ -112,13 +112,12 @@ void ListInput::DragMarquee(POINT point) {
     const RECT first = list_.RowRect(0);
     const RECT parts = list_.RowRect(0, LVIR_SELECTBOUNDS);
     const int rowHeight = kit::Height(first);
-    const auto [left, right] = std::minmax(marquee.from.x, marquee.to.x);
-    const auto [top, bottom] = std::minmax(marquee.from.y, marquee.to.y);
+    const RECT area = marquee.Area();
     const bool touchesRows =
-        bottom >= 0 && left < parts.right - first.left && right >= parts.left - first.left;
+        area.bottom >= 0 && area.left < parts.right - first.left && area.right >= parts.left - first.left;
     if (rowHeight > 0 && touchesRows)
-        rows.SelectRange(static_cast<int>(std::max(top, 0L) / rowHeight),
-                         static_cast<int>(bottom / rowHeight));
+        rows.SelectRange(static_cast<int>(std::max(area.top, 0L) / rowHeight),
+                         static_cast<int>(area.bottom / rowHeight));
     list_.SelectionChanged();
 }
 
@@ -128,10 +127,14 @@ void ListInput::EndMarquee() {
 
 std::optional<RECT> ListInput::MarqueeRect() const {
     if (!marquee_ || !marquee_->shown) return std::nullopt;
+    RECT area = marquee_->Area();
     const RECT first = list_.RowRect(0);
-    const auto [left, right] = std::minmax(marquee_->from.x, marquee_->to.x);
-    const auto [top, bottom] = std::minmax(marquee_->from.y, marquee_->to.y);
-    return RECT{left + first.left, top + first.top, right + first.left, bottom + first.top};
+    OffsetRect(&area, first.left, first.top);
+    return area;
+}
+
+RECT ListInput::Marquee::Area() const {
+    return {std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x), std::max(from.y, to.y)};
 }
 
 POINT ListInput::FromFirstRow(POINT point) const {

@@ -31,6 +31,8 @@ private:
         POINT to = {};
         std::vector<RowKey> kept;  // Selected before.
         bool shown = false;
+
+        RECT Area() const;
     };
 
     void OnButtonDown(POINT point, WPARAM keys);
