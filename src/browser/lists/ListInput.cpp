@@ -43,7 +43,9 @@ bool ListInput::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
+// A press whose release never came is forgotten.
 void ListInput::OnButtonDown(POINT point, WPARAM keys) {
+    EndMarquee();
     pressedRow_.reset();
     list_.Focus();
     ListRows& rows = list_.rows_;
@@ -64,7 +66,6 @@ void ListInput::OnButtonDown(POINT point, WPARAM keys) {
 }
 
 void ListInput::OnButtonUp(POINT point) {
-    if (marquee_ && GetCapture() == list_.Handle()) ReleaseCapture();
     EndMarquee();
     const std::optional<RowKey> pressed = std::exchange(pressedRow_, std::nullopt);
     const int row = pressed ? list_.rows_.PositionOf(*pressed) : ListRows::kNoRow;
@@ -73,6 +74,7 @@ void ListInput::OnButtonUp(POINT point) {
 
 // A row that is selected keeps the rest of the selection, for the context menu.
 void ListInput::OnSecondButtonDown(POINT point, WPARAM keys) {
+    EndMarquee();
     pressedRow_.reset();
     list_.Focus();
     const std::optional<int> row = RowAt(point, true);
@@ -122,7 +124,9 @@ void ListInput::DragMarquee(POINT point) {
 }
 
 void ListInput::EndMarquee() {
-    if (std::exchange(marquee_, std::nullopt)) list_.Invalidate();
+    if (!std::exchange(marquee_, std::nullopt)) return;
+    if (GetCapture() == list_.Handle()) ReleaseCapture();
+    list_.Invalidate();
 }
 
 std::optional<RECT> ListInput::MarqueeRect() const {

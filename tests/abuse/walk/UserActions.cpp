@@ -179,6 +179,25 @@ void MarkInList(Scene& scene) {
         list.Send(WM_LBUTTONDOWN, MK_LBUTTON, ToParam(point));
 }
 
+// Anywhere in the list, on rows or beside them, maybe dragging: the list takes presses itself, so none waits
+// for the button to come up.
+void ClickInList(Scene& scene, const CQuorbelList& list) {
+    const RECT client = list.ClientRect();
+    const auto anyPoint = [&] {
+        return POINT{scene.dice.Below(client.right + 1), scene.dice.Below(client.bottom + 1)};
+    };
+    const WPARAM keys = scene.dice.OneOf({WPARAM{0}, WPARAM{MK_CONTROL}, WPARAM{MK_SHIFT}});
+    const POINT pressed = anyPoint();
+    if (scene.dice.OneIn(4)) {
+        list.Send(WM_RBUTTONDOWN, keys | MK_RBUTTON, ToParam(pressed));
+        return;
+    }
+    list.Send(WM_LBUTTONDOWN, keys | MK_LBUTTON, ToParam(pressed));
+    const POINT released = scene.dice.OneIn(2) ? anyPoint() : pressed;
+    list.Send(WM_MOUSEMOVE, keys | MK_LBUTTON, ToParam(released));
+    list.Send(WM_LBUTTONUP, keys, ToParam(released));
+}
+
 void WorkInList(Scene& scene) {
     CQuorbelList& list = AnyList(scene);
     const int row = scene.dice.Below(list.Rows().Count() + 1) - 1;
@@ -188,6 +207,10 @@ void WorkInList(Scene& scene) {
             list.Send(WM_KEYDOWN, scene.dice.OneOf({VK_DOWN, VK_END, VK_SPACE, VK_SPACE}));
         },
         [&] { list.SortItems(scene.dice.Below(list.ColumnCount()), scene.dice.OneIn(2)); },
+        [&] { ClickInList(scene, list); },
+        [&] {
+            list.Send(WM_CHAR, scene.dice.OneOf({L'r', L'R', L'x'}));
+        },
     };
     scene.dice.OneOf(steps)();
 }
