@@ -24,7 +24,7 @@ class ToListCtrl : public kit::List {
 public:
     const ListRows& Rows() const { return rows_; }
     std::vector<int> SelectedRows() const override { return rows_.SelectedPositions(); }
-    void SetSelectedRows(std::span<const int> rows) override;
+    void SetSelectedRows(std::span<const int> rows);
     // Sorts by what the column's texts mean; the columns to its right break ties.
     void SortItems(int column, bool descending);
     void DeselectAll();

@@ -1,9 +1,5 @@
 #include "kit/ui/List.h"
 
-#include <algorithm>
-#include <functional>
-#include <iterator>
-
 #include "kit/ui/Geometry.h"
 
 namespace kit {
@@ -29,38 +25,10 @@ public:
         return static_cast<int>(CallWindowProcW(procedure_, control_, LVM_GETNEXTITEM, after, LVNI_SELECTED));
     }
 
-    void Select(int row, bool select) const {
-        const LVITEMW item = {.state = select ? LVIS_SELECTED : 0U, .stateMask = LVIS_SELECTED};
-        CallWindowProcW(procedure_, control_, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&item));
-    }
-
 private:
     HWND control_;
     WNDPROC procedure_;
 };
-
-std::vector<int> Without(std::span<const int> rows, std::span<const int> others) {
-    std::vector<int> rest;
-    std::set_difference(rows.begin(), rows.end(), others.begin(), others.end(), std::back_inserter(rest));
-    return rest;
-}
-
-// Ascending rows in the order in which the control selects them fastest. Some versions of the control look
-// through all their ranges of selected rows whenever a row joins a range, which makes a scattered selection
-// slow to put back. So the longest runs of rows go first, while there are few ranges: that selects a shuffled
-// half of 50,000 rows two to three times as fast.
-std::vector<int> InSelectingOrder(std::span<const int> rows) {
-    std::vector<std::span<const int>> runs;
-    for (size_t first = 0, last = 0; first < rows.size(); first = ++last) {
-        while (last + 1 < rows.size() && rows[last + 1] == rows[last] + 1) ++last;
-        runs.push_back(rows.subspan(first, last - first + 1));
-    }
-    std::ranges::stable_sort(runs, std::greater{}, [](std::span<const int> run) { return run.size(); });
-    std::vector<int> order;
-    order.reserve(rows.size());
-    for (const std::span<const int> run : runs) order.insert(order.end(), run.begin(), run.end());
-    return order;
-}
 
 }  // namespace
 
@@ -243,17 +211,6 @@ std::vector<int> List::SelectedRows() const {
     for (const BareControl control(Handle()); row != kNone; row = control.NextSelectedRow(row))
         rows.push_back(row);
     return rows;
-}
-
-// Each row that changes costs a message and a notification.
-void List::SetSelectedRows(std::span<const int> rows) {
-    if (rows.empty()) return Select(kAllRows, false);
-    if (rows.size() > 1 && std::ssize(rows) == RowCount()) return Select(kAllRows);
-    if (!Handle()) return;
-    const std::vector<int> before = SelectedRows();
-    const BareControl control(Handle());
-    for (const int row : Without(before, rows)) control.Select(row, false);
-    for (const int row : InSelectingOrder(Without(rows, before))) control.Select(row, true);
 }
 
 int List::FocusedRow() const {

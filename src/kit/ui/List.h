@@ -80,9 +80,8 @@ public:
         SetRowState(row, select ? LVIS_SELECTED : 0, LVIS_SELECTED);
     }
     int FirstSelectedRow() const;
-    // Both in ascending order. A list whose rows hold their own selection answers from them.
+    // In ascending order. A list whose rows hold their own selection answers from them.
     virtual std::vector<int> SelectedRows() const;
-    virtual void SetSelectedRows(std::span<const int> rows);
     int FocusedRow() const;
     // Also makes it the row from which Shift extends the selection.
     void SetFocusedRow(int row) const;

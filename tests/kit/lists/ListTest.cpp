@@ -46,18 +46,6 @@ TEST_F(ListTest, RowsKeepTheirPartsWhereverTheListSortsThem) {
     EXPECT_EQ(ListImages(list_.Handle()), (std::vector{5, I_IMAGENONE}));
 }
 
-// The rows are selected in an order of their own; whatever it is, the list ends with exactly those given.
-TEST_F(ListTest, SetSelectedRowsLeavesExactlyTheRowsGiven) {
-    for (int row = 0; row < 12; ++row)
-        list_.AddRow({.text = std::wstring(1, static_cast<wchar_t>(L'a' + row))});
-    const std::vector<std::vector<int>> selections = {
-        {0, 2, 3, 4, 7, 9, 10}, {1, 2, 3, 4, 5, 6, 11}, {0}, {5, 6, 7, 8, 9, 10, 11}, {3, 5, 7}, {}};
-    for (const std::vector<int>& rows : selections) {
-        list_.SetSelectedRows(rows);
-        EXPECT_EQ(list_.SelectedRows(), rows);
-    }
-}
-
 TEST_F(ListTest, HitTestTellsStateImageCellsAndEmptySpaceApart) {
     list_.AddRow({.text = L"a", .image = 5, .stateImage = 2});
     list_.SetColumnOrder(std::vector{1, 0});
