@@ -146,7 +146,7 @@ POINT ListInput::FromFirstRow(POINT point) const {
     return {point.x - first.left, point.y - first.top};
 }
 
-// Left and Right scroll, and other keys are the control's.
+// Left, Right and the other keys that do not select are the control's.
 bool ListInput::OnKeyDown(UINT key) {
     const ListRows& rows = list_.rows_;
     const int focused = rows.FocusedPosition();

@@ -174,7 +174,7 @@ void MarkInList(Scene& scene) {
     list.EnsureVisible(row);
     const RECT icon = list.RowRect(row, LVIR_ICON);
     const POINT point = {icon.left - 4, kit::Center(icon).y};
-    // Any other click would have the list view wait for the button to come up.
+    // Only a mark box, so that the step marks; ClickInList presses anywhere.
     if (const auto hit = list.HitTest(point); hit.OnStateImage() && list.StateImage(hit.row) != 0)
         list.Send(WM_LBUTTONDOWN, MK_LBUTTON, ToParam(point));
 }
