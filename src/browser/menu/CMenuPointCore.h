@@ -1,11 +1,9 @@
 #pragma once
 
-#include <windows.h>
-
-#include <oleauto.h>
-
 #include <string>
 #include <utility>
+
+#include "kit/ole/Variant.h"
 
 namespace gorq {
 
@@ -15,7 +13,6 @@ public:
     CMenuPointCore(std::wstring text, int id) : text_(std::move(text)), id_(id) {}
     CMenuPointCore(const CMenuPointCore&) = delete;
     CMenuPointCore& operator=(const CMenuPointCore&) = delete;
-    ~CMenuPointCore() { VariantClear(&tag_); }
 
     // An empty text makes the point a separator.
     const std::wstring& GetText() const { return text_; }
@@ -24,13 +21,11 @@ public:
     int GetId() const { return id_; }
     void SetId(int id) { id_ = id; }
 
-    // The tag is the host's own value. GetValue initialises `copy`, which the caller then clears.
-    HRESULT GetValue(VARIANT& copy) const {
-        VariantInit(&copy);
-        return VariantCopy(&copy, &tag_);
-    }
-    // A value given by reference is copied, as the host's variable may go before the point does.
-    HRESULT SetValue(const VARIANT& value) { return VariantCopyInd(&tag_, const_cast<VARIANT*>(&value)); }
+    // The tag is the host's own value.
+    const kit::Variant& GetValue() const { return tag_; }
+    // A value given by reference is copied, as the host's variable may go before the point does. One whose
+    // references cannot be followed is refused with a kit::ComError.
+    void SetValue(const VARIANT& value) { tag_ = kit::Variant(value); }
 
     bool IsEnabled() const { return enabled_; }
     void SetEnabled(bool enabled) { enabled_ = enabled; }
@@ -41,7 +36,7 @@ public:
 private:
     std::wstring text_;
     int id_;
-    mutable VARIANT tag_{};  // VariantCopy takes its source as non-const
+    kit::Variant tag_;
     bool enabled_ = true;
     bool checked_ = false;
 };

@@ -44,13 +44,9 @@ public:
     }
 
 private:
-    kit::Variant GetTag() const {
-        kit::Variant tag;
-        kit::ThrowIfFailed(Target()->GetValue(tag));
-        return tag;
-    }
+    kit::Variant GetTag() const { return Target()->GetValue(); }
 
-    void SetTag(const kit::Variant& tag) const { kit::ThrowIfFailed(Target()->SetValue(tag)); }
+    void SetTag(const kit::Variant& tag) const { Target()->SetValue(tag); }
 
     const kit::DispatchTable& Members() const override {
         using Self = CMenuPointIntEx;

@@ -2,6 +2,7 @@
 
 #include "browser/menu/CMenuPointsCore.h"
 #include "browser/menu/ContextMenu.h"
+#include "kit/ole/ComError.h"
 #include "kit/ole/Variant.h"
 #include "support/Input.h"
 #include "support/Modal.h"
@@ -100,12 +101,13 @@ TEST(MenuPoint, KeepsItsOwnCopyOfATagGivenByReference) {
     VARIANT reference = {};
     reference.vt = VT_BYREF | VT_I4;
     reference.plVal = &number;
-    ASSERT_EQ(point.SetValue(reference), S_OK);
+    point.SetValue(reference);
     number = 6;
+    EXPECT_EQ(kit::ValueOf<long>(point.GetValue()), 5);
 
-    VARIANT tag;
-    ASSERT_EQ(point.GetValue(tag), S_OK);
-    EXPECT_EQ(kit::ValueOf<long>(tag), 5);
+    reference.plVal = nullptr;  // a reference that leads nowhere is refused, and the tag stays
+    EXPECT_THROW(point.SetValue(reference), kit::ComError);
+    EXPECT_EQ(kit::ValueOf<long>(point.GetValue()), 5);
 }
 
 }  // namespace
