@@ -111,10 +111,15 @@ Result CViewConnect::OpenStore(hv::orq::IStore* store, const std::wstring& confi
 }
 
 Result CViewConnect::LoadConfiguration(const std::wstring& fileName, bool connect) {
+    const bool read = connect && dataBase_.GetStructure();
+    // A file that is refused leaves the configuration in force, as a refused store leaves the old content.
+    if (!fileName.empty()) {
+        if (const Result result = config_->Check(String(fileName), read); result != Result::Ok) return result;
+    }
     ResetViews();
     if (fileName.empty()) return Result::ConfigurationNotLoaded;
     if (const Result result = config_->Load(String(fileName)); result != Result::Ok) return result;
-    if (!connect || !dataBase_.GetStructure()) return Result::Ok;
+    if (!read) return Result::Ok;
     if (const Result result = config_->ReadGlobalConfiguration(); result != Result::Ok) {
         config_->Release();
         return result;

@@ -54,6 +54,7 @@ public:
     // Store and configuration
 
     Result OpenStore(hv::orq::IStore* store, const std::wstring& configFile);
+    // A file that is refused changes nothing.
     Result LoadConfiguration(const std::wstring& fileName, bool connect);
     bool IsConnected() const { return model_.IsConnected(); }
     std::wstring GetConfigFileName() const { return std::wstring(config_->GetConfigFileName()); }

@@ -114,8 +114,14 @@ STDMETHODIMP CTreeNodeBrowserCtrl::get_ConfigFileName(BSTR* value) {
     return Read(value, [this] { return Browser().GetConfigFileName(); });
 }
 
+// No name asks for no configuration. A file that is refused leaves the one in force, and the host hears of
+// it.
 STDMETHODIMP CTreeNodeBrowserCtrl::put_ConfigFileName(BSTR value) {
-    return Call([&] { Browser().LoadConfiguration(kit::TextOf(value), true); });
+    return Call([&] {
+        const std::wstring fileName = kit::TextOf(value);
+        const Result result = Browser().LoadConfiguration(fileName, true);
+        return result == Result::Ok || fileName.empty() ? S_OK : E_FAIL;
+    });
 }
 
 STDMETHODIMP CTreeNodeBrowserCtrl::get_BrowseTree(ITNBBrowseTree** value) {

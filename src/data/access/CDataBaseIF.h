@@ -56,6 +56,7 @@ public:
     unsigned GetStoreSerial() const { return storeSerial_; }
     bool IsCaseSensitive() const;
     void SetAsamNames(bool on);
+    bool AreAsamNamesOn() const { return converter_ != nullptr; }
 
     // The title of the store.
     const String& GetName() const { return name_; }

@@ -81,6 +81,18 @@ Result CTNBConfig::Load(const String& fileName) {
     return Result::Ok;
 }
 
+Result CTNBConfig::Check(const String& fileName, bool read) const {
+    CTNBConfig trial;
+    trial.SetDataBase(*dataBase_);
+    Result result = trial.Load(fileName);
+    if (result != Result::Ok || !read) return result;
+    // Reading the options switches the store's names, which belong to the configuration in force.
+    const bool asamNames = dataBase_->AreAsamNamesOn();
+    result = trial.ReadGlobalConfiguration();
+    if (result != Result::Ok) dataBase_->SetAsamNames(asamNames);
+    return result;
+}
+
 void CTNBConfig::Release() {
     walked_.reset();
     file_ = File();

@@ -24,6 +24,7 @@ public:
 
     void SetDataBase(CDataBaseIF& dataBase) override { dataBase_ = &dataBase; }
     Result Load(const String& fileName) override;
+    Result Check(const String& fileName, bool read) const override;
     Result ReadGlobalConfiguration() override;
     Result BuildConfiguration() override;
     void Release() override;

@@ -49,6 +49,9 @@ public:
     // Comes before every other call but those of the view switches.
     virtual void SetDataBase(CDataBaseIF& dataBase) = 0;
     virtual Result Load(const String& fileName) = 0;
+    // What Load and, when `read`, ReadGlobalConfiguration would give for the file. The configuration in force
+    // stays as it is.
+    virtual Result Check(const String& fileName, bool read) const = 0;
     // Reads the loaded file's options and types against the open store.
     virtual Result ReadGlobalConfiguration() = 0;
     // Adds a root element for every entity of the store that has none.

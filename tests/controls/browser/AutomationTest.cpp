@@ -99,6 +99,26 @@ TEST_F(AutomationTest, OpenStoreGivesTheBrowsersCodes) {
     EXPECT_THAT(Rows(), ElementsAre(L"Engine lab"));
 }
 
+// As a store that is refused keeps the old content.
+TEST_F(AutomationTest, AConfigurationThatCannotBeLoadedLeavesTheOneInForce) {
+    const TempFile missing(L"missing.json");
+    const TempFile malformed(L"malformed.json", "not a configuration");
+    const TempFile incomplete(L"incomplete.json",
+                              R"({"schema": "InstanceBrowserConfigurationVer_0_2", "instances": {}})");
+    const kit::Bstr file(configuration_.Path());
+    const std::vector<std::wstring> rows = Rows();
+    for (const TempFile* refused : {&missing, &malformed, &incomplete}) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(refused->Path())));
+        EXPECT_EQ(Control()->put_ConfigFileName(kit::Bstr(refused->Path()).Get()), E_FAIL);
+        EXPECT_EQ(CodeOf([&] { Script().Put(L"ConfigFileName", refused->Path()); }), E_FAIL);
+        EXPECT_EQ(Get(Control(), &Browser::get_ConfigFileName), file.Text());
+        EXPECT_EQ(Rows(), rows);
+    }
+    Mark(L"Idle");
+    EXPECT_EQ(Control()->put_ConfigFileName(kit::Bstr(missing.Path()).Get()), E_FAIL);
+    EXPECT_THAT(host_.Marked(), ElementsAre(L"Idle"));
+}
+
 TEST_F(AutomationTest, ArgumentsThatReferToNothingAreRefused) {
     kit::Variant nullText = kit::Variant::Reference(VT_BSTR, nullptr);
     for (const kit::Variant& argument : {nullText, kit::Variant::Reference(VT_VARIANT, &nullText)}) {
