@@ -3,11 +3,13 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
 
 namespace standins {
 namespace {
 
 constexpr LONGLONG kLargestFile = 1 << 30;
+constexpr int kDraftNames = 100;
 
 struct HandleCloser {
     void operator()(HANDLE handle) const { CloseHandle(handle); }
@@ -19,11 +21,23 @@ File Open(const wchar_t* path, DWORD access, DWORD sharing, DWORD disposition) {
     return File(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
 }
 
-bool WriteNewFile(const wchar_t* path, std::string_view bytes) {
-    const File file = Open(path, GENERIC_WRITE, 0, CREATE_ALWAYS);
+bool WriteAll(HANDLE file, std::string_view bytes) {
     DWORD written = 0;
-    return file && WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-           written == bytes.size() && FlushFileBuffers(file.get());
+    return WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+           written == bytes.size() && FlushFileBuffers(file);
+}
+
+// A file beside the one to be written that nobody else can own: it is created new, and under another name
+// when a file of this one is there already.
+File CreateDraft(const std::wstring& path, std::wstring& draft) {
+    const std::wstring stem = path + L"." + std::to_wstring(GetCurrentThreadId());
+    for (int attempt = 0; attempt < kDraftNames; ++attempt) {
+        draft = stem + (attempt == 0 ? std::wstring() : L"-" + std::to_wstring(attempt)) + L".tmp";
+        File file = Open(draft.c_str(), GENERIC_WRITE, 0, CREATE_NEW);
+        const DWORD error = GetLastError();
+        if (file || (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)) return file;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -50,10 +64,12 @@ bool ReadWholeFile(const wchar_t* path, std::string& bytes) {
 }
 
 bool WriteWholeFile(const wchar_t* path, std::string_view bytes) {
-    const std::wstring draft = path + (L"." + std::to_wstring(GetCurrentThreadId())) + L".tmp";
-    if (WriteNewFile(draft.c_str(), bytes) && MoveFileExW(draft.c_str(), path, MOVEFILE_REPLACE_EXISTING)) {
-        return true;
-    }
+    std::wstring draft;
+    File file = CreateDraft(path, draft);
+    if (!file) return false;
+    const bool complete = WriteAll(file.get(), bytes);
+    file.reset();
+    if (complete && MoveFileExW(draft.c_str(), path, MOVEFILE_REPLACE_EXISTING)) return true;
     DeleteFileW(draft.c_str());
     return false;
 }

@@ -1,5 +1,8 @@
 #include <windows.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "FilterFixture.h"
 #include "browser/filter/ResourceIds.h"
 #include "kit/ole/Bstr.h"
@@ -82,6 +85,22 @@ TEST_F(FilterFileTest, AFileThatHoldsNoFiltersOfThisStoreFiltersNothingAndIsNeve
             EXPECT_FALSE(IsFilterActive());
         }
     }
+}
+
+// A save writes the new file beside the old one first, in a file that must be nobody else's.
+TEST_F(FilterFileTest, SavingLeavesTheFilesBesideTheFilterFileAlone) {
+    const std::filesystem::path hosts =
+        std::wstring(idle_.Path()) + L"." + std::to_wstring(GetCurrentThreadId()) + L".tmp";
+    std::ofstream(hosts, std::ios::binary) << "the host's";
+    Name(idle_.Path());
+    InFilterDialog([](const FrameDialog& dialog) {
+        dialog.Enter(L"name", L"=", L"Frost");
+        dialog.Press(IDOK);
+    });
+    EXPECT_NE(idle_.Read().find("Frost"), std::string::npos);
+    EXPECT_EQ(TreeRows(), kOnlyFrost);
+    std::ifstream kept(hosts, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the host's");
 }
 
 TEST_F(FilterFileTest, AFileThatCannotBeWrittenIsReportedAndKeptWhileTheCriteriaStay) {
