@@ -28,16 +28,27 @@ ToFilterDa CombineWithEntityFilter(ToFilterDa search, const ToFilterDa& entityFi
 }  // namespace
 
 void CQuorbelFilter::TakeFromEntities() {
-    filters_ = {FilterSet::TakeFrom(config_.GetBrowseEntities()),
+    filters_ = {FilterSet::TakeFrom(dataBase_.ListEntities()),
                 FilterSet::TakeFrom(config_.GetFilterEntities())};
 }
 
 void CQuorbelFilter::Connect() {
     TakeFromEntities();
-    active_ = filters_.entities.AnyCriteria();
+    active_ = HasCriteriaToApply();
     // A file named before may hold another store's filters, which this one must not write over.
     fileRefused_ = false;
     if (!dataBase_.GetFilterFile().IsEmpty()) PeekAtFile();
+}
+
+// The data cache has taken off the filters that the store no longer takes. Criteria that are not in the file
+// yet stay, as far as the store takes them.
+void CQuorbelFilter::CheckAfterRefresh() {
+    if (!dataBase_.GetStructure()) return;
+    if (!filters_.unsaved && !dataBase_.GetFilterFile().IsEmpty()) {
+        PeekAtFile();
+        if (fileRefused_) filters_.entities = {};
+    }
+    PutInForce(active_);
 }
 
 void CQuorbelFilter::ApplyToEntities(bool on) {
@@ -45,10 +56,16 @@ void CQuorbelFilter::ApplyToEntities(bool on) {
     PutInForce(on);
 }
 
+// The entities that the dialog does not list, such as those derived from a browsed one, keep their filters
+// too. A file named gives the filter all that it has to filter with; without one the switch stays the host's.
 void CQuorbelFilter::PutInForce(bool on) {
-    active_ = on && (!fileRefused_ || filters_.entities.AnyCriteria());
+    active_ = on && (HasCriteriaToApply() || dataBase_.GetFilterFile().IsEmpty());
     dataBase_.RemoveFilter();
-    if (active_) filters_.entities.ApplyTo(config_.GetBrowseEntities());
+    if (active_) filters_.entities.ApplyTo(dataBase_.ListEntities());
+}
+
+bool CQuorbelFilter::HasCriteriaToApply() const {
+    return filters_.entities.AnyCriteriaFor(config_.GetBrowseEntities());
 }
 
 void CQuorbelFilter::SetFilterFileName(const hv::vek::String& fileName) {
@@ -65,8 +82,7 @@ Result CQuorbelFilter::UseFilterFile(const hv::vek::String& fileName) {
         filters_.entities = {};
         filters_.unsaved = false;
     }
-    // The name switches on only what there is to filter with.
-    PutInForce(active_ && filters_.entities.AnyCriteria());
+    PutInForce(active_);
     return result;
 }
 
@@ -81,7 +97,7 @@ Result CQuorbelFilter::ReadFile() {
 Result CQuorbelFilter::LoadFilters() {
     const Result result = ReadFile();
     if (result == Result::Ok) {
-        filters_.entities = FilterSet::TakeFrom(config_.GetBrowseEntities());
+        filters_.entities = FilterSet::TakeFrom(dataBase_.ListEntities());
         filters_.unsaved = false;
     }
     return result;
@@ -120,15 +136,17 @@ CriteriaDraft CQuorbelFilter::DraftFilters() {
 FilterSet CQuorbelFilter::PeekAtFile() {
     const FilterSnapshot inForce = dataBase_.SnapshotFilters();
     if (ReadFile() != Result::Ok) return {};
-    FilterSet filters = FilterSet::TakeFrom(config_.GetBrowseEntities());
+    FilterSet filters = FilterSet::TakeFrom(dataBase_.ListEntities());
     inForce.Restore();
     return filters;
 }
 
-Result CQuorbelFilter::PrepareEntityFilters(const CriteriaDraft& draft) {
+Result CQuorbelFilter::PrepareEntityFilters(const CriteriaDraft& draft, bool edited) {
     combine_ = draft.IsCombined();
-    filters_.entities = draft.GetFilters();
+    filters_.entities.TakeOver(draft.GetFilters(), config_.GetBrowseEntities());
     if (combine_) PropagateFilters(config_, dataBase_, filters_.entities);
+    // Another control or program may have written the file since the dialog read it.
+    if (!edited && !filters_.unsaved && !fileRefused_) return Result::Ok;
     return SaveFilterFile();
 }
 

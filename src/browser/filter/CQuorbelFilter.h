@@ -17,6 +17,9 @@ public:
     void Connect();
     // Forgets all that refers to the store.
     void Clear() { filters_ = {}; }
+    // The store was read again. As when it is opened, a file whose criteria it cannot take is kept whole and
+    // filters nothing.
+    void CheckAfterRefresh();
 
     // The file named and what is known of it: all that the filter dialog changes before OK.
     struct FileChoice {
@@ -28,6 +31,8 @@ public:
     };
 
     bool IsActive() const { return active_; }
+    // Whether some criteria reach what the trees show, which the filter needs to be active.
+    bool HasCriteriaToApply() const;
     // Puts the filters in force or takes them off. Switching on reads the file again, unless it is behind.
     // A file that is no filter file cannot switch on what is not there.
     void ApplyToEntities(bool on);
@@ -52,9 +57,10 @@ public:
     // Without filters of its own it starts from the file, which may have been named before the store was
     // opened: the draft is going to replace it.
     CriteriaDraft DraftFilters();
-    // Takes the draft over and writes the file, if there is one and it may be written. ApplyToEntities then
-    // puts the filters in force. Gives the result of writing.
-    Result PrepareEntityFilters(const CriteriaDraft& draft);
+    // Takes the draft over and writes the file, if there is one and it may be written; a draft that was not
+    // edited is written only to a file that is behind. ApplyToEntities then puts the filters in force. Gives
+    // the result of writing.
+    Result PrepareEntityFilters(const CriteriaDraft& draft, bool edited);
 
     CriteriaDraft DraftSearch() const;
     void PrepareSearchFilters(const CriteriaDraft& draft);

@@ -37,7 +37,17 @@ std::vector<ToEntityDa*> InSearchOrder(ToEntityDa* base) {
 }  // namespace
 
 FilterController::FilterController(BrowserModel& model, IFilterHost& host)
-    : model_(model), host_(host), filters_(model.GetConfig(), model.GetDataBase()) {}
+    : model_(model), host_(host), filters_(model.GetConfig(), model.GetDataBase()) {
+    model_.GetDataBase().SetRefreshListener([this] {
+        const bool active = IsFilterActive();
+        filters_.CheckAfterRefresh();
+        if (IsFilterActive() != active) host_.RefreshCaption();
+    });
+}
+
+FilterController::~FilterController() {
+    model_.GetDataBase().SetRefreshListener(nullptr);
+}
 
 void FilterController::Clear() {
     ++clearings_;
@@ -55,7 +65,9 @@ bool FilterController::RunDialog(CFlexDialog& dialog) {
 HRESULT FilterController::ShowFilterDialog() {
     if (!model_.GetDataBase().GetStructure()) return E_FAIL;
     CriteriaDraft draft = filters_.DraftFilters();
-    const bool hadCriteria = draft.GetFilters().AnyCriteria();
+    const FilterSet drafted = draft.GetFilters();
+    const bool combined = draft.IsCombined();
+    const bool hadCriteria = drafted.AnyCriteria();
     const CQuorbelFilter::FileChoice before = filters_.GetFileChoice();
     const unsigned clearings = clearings_;
     CFilterDialog dialog(*this, draft);
@@ -66,10 +78,12 @@ HRESULT FilterController::ShowFilterDialog() {
         host_.RefreshCaption();
         return S_OK;
     }
-    const Result saved = filters_.PrepareEntityFilters(draft);
+    const bool edited = !(draft.GetFilters() == drafted) || draft.IsCombined() != combined ||
+                        GetFilterFileName() != std::wstring(before.fileName);
+    const Result saved = filters_.PrepareEntityFilters(draft, edited);
     const bool refused = filters_.IsFileRefused();
     // The filter is on exactly when there is something to filter with.
-    const bool hasCriteria = draft.GetFilters().AnyCriteria();
+    const bool hasCriteria = filters_.HasCriteriaToApply();
     if (hadCriteria || hasCriteria || IsFilterActive()) SetFilterActive(hasCriteria);
     if (saved == Result::FilterFileFailed) {
         WarnAboutFile(host_.GetDialogParent(), GetFilterFileName(),

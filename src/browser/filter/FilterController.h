@@ -18,6 +18,9 @@ class IFilterHost;
 class FilterController {
 public:
     FilterController(BrowserModel& model, IFilterHost& host);
+    ~FilterController();
+    FilterController(const FilterController&) = delete;
+    FilterController& operator=(const FilterController&) = delete;
 
     // Store and configuration are ready.
     void Connect() { filters_.Connect(); }

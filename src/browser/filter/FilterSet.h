@@ -25,8 +25,16 @@ public:
     // Puts the filters in force. An entity that refuses its filter is left without one.
     void ApplyTo(const std::vector<Entity*>& entities) const;
 
+    // Takes the filters of these entities from the other set; the others keep their own criteria only.
+    void TakeOver(const FilterSet& other, const std::vector<Entity*>& entities);
+
     bool HasCriteria(Entity* entity) const { return filters_.contains(entity); }
     bool AnyCriteria() const { return !filters_.empty(); }
+    // Whether some criteria reach the instances of these entities: criteria of theirs, of their bases or of
+    // the entities derived from them.
+    bool AnyCriteriaFor(const std::vector<Entity*>& entities) const;
+    // The same criteria in the same order, texts compared exactly.
+    bool operator==(const FilterSet& other) const;
     // Whether some filter holds criteria that were carried along a reference.
     bool AnyCombined() const;
     void SetCaseSensitivity(bool caseSensitive);

@@ -47,22 +47,19 @@ bool IsScalarReference(const ToAttributeDa& attribute) {
     return TypeOf(attribute) == ValueType::Reference && attribute.rank == 0;
 }
 
-// The entity whose filter an instance meets: its own, or else the nearest base entity with a filter, since a
-// ColdRun is a Run as well. None when no filter applies.
-const ToEntityDa* FilteringEntity(const ToInstDa& instance) {
+// An instance meets the filter of its own entity and those of all its base entities, since a ColdRun is a Run
+// as well.
+bool PassesFilters(const ToInstDa& instance) {
     for (const ToEntityDa* entity = instance.GetMyEntity(); entity; entity = entity->GetBaseEntity()) {
-        if (entity->GetFilter()) return entity;
+        if (entity->GetFilter() && !entity->Evaluate(instance).value_or(true)) return false;
     }
-    return nullptr;
+    return true;
 }
 
-// Drops the instances that their filter rejects; the others keep their order. A block of references may hold
-// instances of several entities, each with a filter of its own or none.
+// Drops the instances that their filters reject; the others keep their order. A block of references may hold
+// instances of several entities, each with filters of its own or none.
 void FilterInstances(std::vector<ToInstDa*>& instances) {
-    std::erase_if(instances, [](const ToInstDa* instance) {
-        const ToEntityDa* entity = FilteringEntity(*instance);
-        return entity && !entity->Evaluate(*instance).value_or(true);
-    });
+    std::erase_if(instances, [](const ToInstDa* instance) { return !PassesFilters(*instance); });
 }
 
 InstanceBlock MakeBlock(std::vector<InstanceEntry> entries, std::size_t read) {
@@ -100,6 +97,7 @@ void CDataBaseIF::Refresh() {
     } else {
         structure_->Refresh();
     }
+    if (refreshed_) refreshed_();
 }
 
 bool CDataBaseIF::IsCaseSensitive() const {

@@ -3,6 +3,7 @@
 #include <unknwn.h>
 #include <wrl/client.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -49,7 +50,9 @@ public:
     // Closes the open store first. An object that gives no store leaves GetStructure() null.
     void Open(hv::orq::IStore* store);
     void Close();
+    // Reads the store again where it has changed, then tells the listener, before anything is read anew.
     void Refresh();
+    void SetRefreshListener(std::function<void()> refreshed) { refreshed_ = std::move(refreshed); }
 
     Quellbase::ToStructureDa* GetStructure() const { return structure_; }
     // Changes whenever a store is opened or closed; entities and instances kept under another are invalid.
@@ -161,6 +164,7 @@ private:
     std::unique_ptr<Quellbase::ToAsamGen> converter_;  // Only while ASAM names are on.
     bool filterInstanceLists_ = false;
     unsigned storeSerial_ = 0;
+    std::function<void()> refreshed_;
 };
 
 }  // namespace gorq

@@ -36,7 +36,7 @@ protected:
         CriteriaDraft draft = filters_.DraftFilters();
         for (const auto& [entity, rows] : criteria) draft.Commit(Entity(entity), rows);
         draft.SetCombined(combined);
-        filters_.PrepareEntityFilters(draft);
+        filters_.PrepareEntityFilters(draft, true);
         filters_.ApplyToEntities(true);
     }
 

@@ -87,6 +87,51 @@ TEST_F(FilterFileTest, AFileThatHoldsNoFiltersOfThisStoreFiltersNothingAndIsNeve
     }
 }
 
+// Filters of derived entities, which the dialog does not list, are those of the file.
+TEST_F(FilterFileTest, EachInstanceMeetsTheCriteriaOfItsOwnEntityAndOfItsBases) {
+    const auto criterion = [](const char* value) {
+        return R"([{"attribute": "name", "operator": "=", "value": ")" + std::string(value) + R"("}])";
+    };
+    const std::pair<std::string, Texts> cases[] = {
+        {R"("ColdRun": )" + criterion("x*"), {L"Empty", L"Endurance", L"Start-up", L"Full load", L"Idle"}},
+        {R"("Run": )" + criterion("F*") + R"(, "ColdRun": )" + criterion("x*"),
+         {L"Empty", L"Endurance", L"Start-up", L"Full load"}},
+        {R"("Run": )" + criterion("F*") + R"(, "ColdRun": )" + criterion("Fr*"),
+         {L"Empty", L"Endurance", L"Start-up", L"Frost", L"Full load"}},
+    };
+    for (const auto& [filters, rows] : cases) {
+        SCOPED_TRACE(filters);
+        const std::string text = R"({"schema": "Filters", "filters": {)" + filters + "}}";
+        const TempFile file(L"derived.tsf", text);
+        Name(L"");
+        Name(file.Path());
+        EXPECT_TRUE(IsFilterActive());
+        EXPECT_EQ(TreeRows(), rows);
+        Control()->put_FilterActive(FALSE);
+        Control()->put_FilterActive(TRUE);
+        EXPECT_EQ(TreeRows(), rows);
+        InFilterDialog([](const FrameDialog& dialog) { dialog.Press(IDOK); });
+        EXPECT_EQ(file.Read(), text);
+        EXPECT_TRUE(IsFilterActive());
+        EXPECT_EQ(TreeRows(), rows);
+    }
+}
+
+// Without a criterion there is nothing to filter with, whatever the switch says.
+TEST_F(FilterFileTest, AFileWithoutCriteriaNeverReadsAsActive) {
+    for (const std::string& text : {std::string(R"({"schema": "Filters", "filters": {}})"),
+                                    std::string(R"({"schema": "Filters", "filters": {"Run": []}})")}) {
+        SCOPED_TRACE(text);
+        const TempFile file(L"empty.tsf", text);
+        Name(L"");
+        Name(file.Path());
+        EXPECT_FALSE(IsFilterActive());
+        Control()->put_FilterActive(TRUE);
+        EXPECT_FALSE(IsFilterActive());
+        EXPECT_EQ(TreeRows(), kUnfiltered);
+    }
+}
+
 // A save writes the new file beside the old one first, in a file that must be nobody else's.
 TEST_F(FilterFileTest, SavingLeavesTheFilesBesideTheFilterFileAlone) {
     const std::filesystem::path hosts =
@@ -101,6 +146,37 @@ TEST_F(FilterFileTest, SavingLeavesTheFilesBesideTheFilterFileAlone) {
     EXPECT_EQ(TreeRows(), kOnlyFrost);
     std::ifstream kept(hosts, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the host's");
+}
+
+// Another control on the same file, or another program, may have written it since the dialog read it.
+TEST_F(FilterFileTest, OkWithoutAnEditWritesNothing) {
+    Name(idle_.Path());
+    InFilterDialog([&](const FrameDialog& dialog) {
+        idle_.Write(kFrost);
+        dialog.Press(IDOK);
+    });
+    EXPECT_EQ(idle_.Read(), kFrost);
+    EXPECT_TRUE(IsFilterActive());
+}
+
+// As when a store is opened that cannot take the file's criteria.
+TEST_F(FilterFileTest, AFileThatTheRefreshedStoreCannotTakeIsKeptWholeAndFiltersNothing) {
+    const std::string slow = RunFilter("speed", "<", "1000");
+    const TempFile file(L"slow.tsf", slow);
+    Name(file.Path());
+    ASSERT_EQ(TreeRows(), kOnlyIdle);
+    store_.File().Write(Replaced(SmallStoreJson(), R"({"name": "speed", "type": "i32"},)", ""));
+    EXPECT_EQ(Control()->RefreshAll(), S_OK);
+    EXPECT_FALSE(IsFilterActive());
+    EXPECT_EQ(TreeRows(), kUnfiltered);
+
+    const std::wstring message = PressOkAndReadMessage();
+    EXPECT_TRUE(message.starts_with(file.Path())) << testing::PrintToString(message);
+    EXPECT_EQ(file.Read(), slow);
+    EXPECT_FALSE(IsFilterActive());
+    Control()->put_FilterActive(TRUE);
+    EXPECT_FALSE(IsFilterActive());
+    EXPECT_EQ(TreeRows(), kUnfiltered);
 }
 
 TEST_F(FilterFileTest, AFileThatCannotBeWrittenIsReportedAndKeptWhileTheCriteriaStay) {

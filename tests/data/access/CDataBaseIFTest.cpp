@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "data/access/CDataBaseIF.h"
@@ -132,6 +134,20 @@ TEST_F(ReferenceBlocksTest, AGapIsSkippedAndEachInstanceMeetsTheFilterOfItsOwnKi
     Entity(L"Run")->RemoveFilter();
     Entity(L"ColdRun")->SetFilter(NameIs(L"x*"));
     EXPECT_EQ(Names(Read(1, CDataBaseIF::kAll)), (Texts{L"Run Idle", L"Run Full load"}));
+}
+
+TEST_F(ReferenceBlocksTest, AnInstanceMeetsTheFiltersOfItsOwnEntityAndOfEveryBase) {
+    const std::tuple<const wchar_t*, const wchar_t*, Texts> cases[] = {
+        {L"I*", L"F*", {L"Run Idle"}},
+        {L"F*", L"F*", {L"ColdRun Frost", L"Run Full load"}},
+        {L"*", L"x*", {L"Run Idle", L"Run Full load"}},
+    };
+    for (const auto& [run, coldRun, passing] : cases) {
+        Entity(L"Run")->SetFilter(NameIs(run));
+        Entity(L"ColdRun")->SetFilter(NameIs(coldRun));
+        EXPECT_EQ(Names(Read(1, CDataBaseIF::kAll)), passing)
+            << testing::PrintToString(std::pair(run, coldRun));
+    }
 }
 
 TEST_F(CDataBaseIFTest, DescribesEntitiesAndAttributes) {
