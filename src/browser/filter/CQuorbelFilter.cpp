@@ -41,13 +41,13 @@ void CQuorbelFilter::Connect() {
 }
 
 // The data cache has taken off the filters that the store no longer takes. Criteria that are not in the file
-// yet stay, as far as the store takes them.
+// yet stay, and so do the filters in force while the file is fine.
 void CQuorbelFilter::CheckAfterRefresh() {
-    if (!dataBase_.GetStructure()) return;
-    if (!filters_.unsaved && !dataBase_.GetFilterFile().IsEmpty()) {
-        PeekAtFile();
-        if (fileRefused_) filters_.entities = {};
-    }
+    if (!dataBase_.GetStructure() || filters_.unsaved || dataBase_.GetFilterFile().IsEmpty()) return;
+    const bool refusedBefore = fileRefused_;
+    PeekAtFile();
+    if (!fileRefused_ || refusedBefore) return;
+    filters_.entities = {};
     PutInForce(active_);
 }
 

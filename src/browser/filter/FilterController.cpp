@@ -1,6 +1,7 @@
 #include "browser/filter/FilterController.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "browser/filter/CFilterDialog.h"
 #include "browser/filter/CSearchDialog.h"
@@ -132,6 +133,10 @@ bool FilterController::ApplyFilterToEntity(const ToFilterDa& filter, ToEntityDa&
 
     InstanceBlock hits;
     {
+        // The search alone decides, though an instance meets the filters of its entity's bases as well.
+        std::deque<ScopedEntityFilter> basesOff;
+        for (ToEntityDa* base = entity.GetBaseEntity(); base; base = base->GetBaseEntity())
+            basesOff.emplace_back(*base, ToFilterDa());
         const ScopedEntityFilter searching(entity, filter);
         if (!searching.IsApplied()) return false;
         hits = dataBase.GetInstances(&entity, 1, CDataBaseIF::kAll);
