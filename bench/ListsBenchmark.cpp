@@ -14,7 +14,7 @@
 namespace gorq::bench {
 namespace {
 
-enum Column { kName, kStarted, kSpeed, kSortedColumns };
+enum Column { kName, kStarted, kSpeed, kLoad, kSortedColumns };
 
 // Against the least work that shows the same rows, which reads nothing from a store.
 constexpr double kLeastWorkLimit = 10;
@@ -35,7 +35,8 @@ Cells ReadCells(RunBrowser& browser) {
     return cells;
 }
 
-// What a sort by text and a sort by number or time would compare, computed beforehand.
+// What a sort by text and a sort by number, real or time would compare, computed beforehand. A run's load
+// grows with its speed, so the numbers stand for the reals as well.
 struct ReadyKeys {
     explicit ReadyKeys(const Cells& cells) {
         for (std::wstring text : cells[kName]) {
@@ -49,7 +50,8 @@ struct ReadyKeys {
     std::vector<double> numbers;
 };
 
-// A run's name holds its speed, so both columns give one order. The times begin with 1990.
+// A run's name holds its speed, and its load grows with it, so these columns give one order. The times begin
+// with 1990.
 double Sort(RunBrowser& browser, Column column) {
     CQuorbelList& list = ListOf(browser);
     const double time = Time([&] { list.SortItems(column, false); });
@@ -68,7 +70,7 @@ struct ListTimes {
 // Every sort starts from newly listed rows, which are in the store's shuffled order.
 void TimeRound(RunBrowser& browser, ListTimes& times) {
     browser.ExpandAfresh();
-    for (const Column column : {kName, kStarted, kSpeed}) {
+    for (const Column column : {kName, kStarted, kSpeed, kLoad}) {
         times.list.push_back(browser.Mark(MarkState::Marked));
         times.sort[column].push_back(Sort(browser, column));
         times.unlist.push_back(browser.Mark(MarkState::Unmarked));
@@ -106,6 +108,9 @@ const Benchmark kLists("lists: listing and sorting", [](Report& report) {
                  kLeastWorkLimit);
     report.Ratio("sorting 50,000 by number / a plain list's sort", many.sort[kSpeed], plainSort, 1.5);
     report.Ratio("sorting 50,000 by number / sorting ready keys", many.sort[kSpeed], leastNumberSort,
+                 kLeastWorkLimit);
+    report.Ratio("sorting 50,000 by real / a plain list's sort", many.sort[kLoad], plainSort, 1.5);
+    report.Ratio("sorting 50,000 by real / sorting ready keys", many.sort[kLoad], leastNumberSort,
                  kLeastWorkLimit);
     report.Ratio("sorting 50,000 by time / a plain list's sort", many.sort[kStarted], plainSort, 1.5);
     report.Ratio("sorting 50,000 by time / sorting ready keys", many.sort[kStarted], leastNumberSort,

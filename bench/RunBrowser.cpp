@@ -1,17 +1,35 @@
 #include "bench/RunBrowser.h"
 
 #include <algorithm>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "bench/Benchmark.h"
 
 namespace gorq::bench {
+namespace {
+
+// The lab store with a real "load" for each run, which grows with its speed and shows many digits.
+std::string StoreOfRuns(int runs) {
+    constexpr double kLoadPerSpeed = 0.37;
+    nlohmann::json store = nlohmann::json::parse(test::BigStoreJson(runs));
+    for (nlohmann::json& entity : store["entities"]) {
+        if (entity["name"] == "Run") entity["attributes"].push_back({{"name", "load"}, {"type", "r64"}});
+    }
+    for (nlohmann::json& run : store["instances"]["Run"])
+        run["load"] = run["speed"].get<int>() * kLoadPerSpeed;
+    return store.dump();
+}
+
+}  // namespace
 
 RunBrowser::RunBrowser(int runs)
     : TestBrowser({.levels = {"Run"},
                    .browseOptions = {"SHOW_META_INFO"},
                    .maxData = kBlock,
                    .attributesToList = Attributes()},
-                  test::BigStoreJson(runs)),
+                  StoreOfRuns(runs)),
       runs_(runs) {
     Browser().SetOwner(nullptr);
     Show();

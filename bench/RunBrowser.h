@@ -7,7 +7,7 @@
 
 namespace gorq::bench {
 
-// A browser window on one entity of runs with shuffled names. Its lists have three attribute columns.
+// A browser window on one entity of runs with shuffled names. Its lists have four attribute columns.
 // What gives a time has checked that the work was done.
 class RunBrowser : public test::TestBrowser {
 public:
@@ -18,7 +18,7 @@ public:
 
     int Runs() const { return runs_; }
     // The attributes that the lists show, from left to right.
-    static std::vector<std::string> Attributes() { return {"started", "speed", "project.name"}; }
+    static std::vector<std::string> Attributes() { return {"started", "speed", "load", "project.name"}; }
 
     // Opens the store again. The entity's item is then shown in both trees, and not expanded.
     void Reset(Limit limit = Limit::Off);
