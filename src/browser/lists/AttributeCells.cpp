@@ -1,5 +1,7 @@
 #include "browser/lists/AttributeCells.h"
 
+#include <type_traits>
+
 #include "data/access/CDataBaseIF.h"
 #include "data/text/AttribPath.h"
 
@@ -37,13 +39,14 @@ std::vector<SortCell> AttributeSortCells(const CDataBaseIF& dataBase, std::wstri
     const hv::vek::String attribute = FollowPath(dataBase, path, instances);
     std::vector<SortCell> cells(instances.size());
     if (const auto values = dataBase.SortValuesOfInstances(attribute, instances, shownAs)) {
-        for (size_t i = 0; i < cells.size(); ++i) {
-            if (const auto* text = std::get_if<hv::vek::String>(&(*values)[i])) {
-                cells[i] = std::wstring(text->View());
+        const auto toCell = [](const auto& value) -> SortCell {
+            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, hv::vek::String>) {
+                return std::wstring(value.View());
             } else {
-                cells[i] = std::get<std::int64_t>((*values)[i]);
+                return value;
             }
-        }
+        };
+        for (size_t i = 0; i < cells.size(); ++i) cells[i] = std::visit(toCell, (*values)[i]);
     }
     return cells;
 }

@@ -16,16 +16,19 @@ namespace {
 
 enum class Presence { Empty, NoValue, Value };
 
-// A long double tells all 64-bit integers apart, which a double does not.
+// A long double holds every 64-bit integer and every double, which a double does not. A key has a number, a
+// time or a text, and the others at their default.
 struct SortKey {
     Presence presence = Presence::Value;
     long double number = 0;
+    hv::vek::Timestamp time;
     std::wstring_view text;
 
     bool operator==(const SortKey&) const = default;
     bool operator<(const SortKey& other) const {
         if (presence != other.presence) return presence < other.presence;
-        return number != other.number ? number < other.number : text < other.text;
+        if (number != other.number) return number < other.number;
+        return time != other.time ? time < other.time : text < other.text;
     }
 };
 
@@ -42,18 +45,24 @@ void Trim(std::wstring& text) {
     text.erase(text.begin(), std::find_if_not(text.begin(), text.end(), isSpace));
 }
 
-long double ReadTime(const std::wstring& text) {
-    return hv::vek::Timestamp(CDateTimeFormatter::ForDisplay().ParseDateTimeByPattern(text)).GetSeconds();
+hv::vek::Timestamp ReadTime(const std::wstring& text) {
+    return hv::vek::Timestamp(CDateTimeFormatter::ForDisplay().ParseDateTimeByPattern(text));
 }
 
-// The number that the text begins with, or 0. Not-a-number has no place in any order, so it is 0 as well.
+// Not-a-number has no place in any order, so it counts as 0.
+template <class Number>
+long double Ordered(Number number) {
+    return std::isnan(number) ? 0 : static_cast<long double>(number);
+}
+
+// The number that the text begins with, or 0.
 template <class Number>
 long double ReadNumber(std::wstring_view text) {
     if (text.starts_with(L'+')) text.remove_prefix(1);
     const std::string digits(text.begin(), std::find_if_not(text.begin(), text.end(), IsAscii));
     Number number = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    return std::isnan(number) ? 0 : number;
+    return Ordered(number);
 }
 
 // Asking the platform takes longer than the sort, so it gets only the texts that need it.
@@ -67,13 +76,14 @@ void FoldCase(std::wstring& text) {
 
 // The key may refer to the text, which is changed for it.
 SortKey MakeKey(SortCell& cell, ValueType type) {
-    if (const auto* value = std::get_if<std::int64_t>(&cell))
-        return {.number = static_cast<long double>(*value)};
+    if (const auto* value = std::get_if<std::int64_t>(&cell)) return {.number = Ordered(*value)};
+    if (const auto* value = std::get_if<double>(&cell)) return {.number = Ordered(*value)};
+    if (const auto* value = std::get_if<hv::vek::Timestamp>(&cell)) return {.time = *value};
     std::wstring& text = std::get<std::wstring>(cell);
     Trim(text);
     if (text.empty()) return {.presence = Presence::Empty};
     if (text == kNoValue) return {.presence = Presence::NoValue};
-    if (type == ValueType::Time) return {.number = ReadTime(text)};
+    if (type == ValueType::Time) return {.time = ReadTime(text)};
     if (IsInteger(type)) return {.number = ReadNumber<std::int64_t>(text)};
     if (type != ValueType::String && type != ValueType::Reference)
         return {.number = ReadNumber<double>(text)};
@@ -81,7 +91,7 @@ SortKey MakeKey(SortCell& cell, ValueType type) {
     return {.text = text};
 }
 
-// Orders the rows of a tie by their texts and adds the ties that remain.
+// Orders the rows of a tie by their cells and adds the ties that remain.
 void Break(Tie tie, std::span<SortCell> cells, ValueType type, bool descending, std::vector<Tie>& remaining) {
     struct Entry {
         SortKey key;

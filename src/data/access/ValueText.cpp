@@ -72,16 +72,33 @@ String JoinValues(const ToInstDa& instance, const Quellbase::ToAttributeDa& attr
     return Join({texts.data(), count});
 }
 
-// A gap reads as 0 or as the minimum time, and only its text tells it from a value.
-std::optional<std::int64_t> ReadSingleValue(const ToInstDa& instance, const String& name, ValueType type) {
-    if (IsInteger(type)) {
-        const auto value = instance.GetValue<std::int64_t>(name);
-        return value != 0 ? value : std::nullopt;
-    }
+// A gap reads as 0, and only its text tells it from a value.
+template <class Number>
+std::optional<SortValue> ReadNonZero(const ToInstDa& instance, const String& name) {
+    const auto value = instance.GetValue<Number>(name);
+    if (!value || *value == 0) return std::nullopt;
+    return *value;
+}
+
+// A gap reads as the minimum time, which is a time like any other; only its text tells it apart.
+std::optional<SortValue> ReadTime(const ToInstDa& instance, const String& name) {
     const auto time = instance.GetValue<Quellbase::ToTimeDa>(name);
     if (!time || *time == Quellbase::ToTimeDa{}) return std::nullopt;
-    const auto shown = CDateTimeFormatter::ForDisplay().ReadBack(time->ToTm());
-    return shown ? std::optional(hv::vek::Timestamp(*shown).GetSeconds()) : std::nullopt;
+    // A text that does not read back field by field sorts otherwise than the time that it shows.
+    if (!CDateTimeFormatter::ForDisplay().ReadBack(time->ToTm())) return std::nullopt;
+    return *time;
+}
+
+std::optional<SortValue> ReadSingleValue(const ToInstDa& instance, const String& name, ValueType type) {
+    if (IsInteger(type)) return ReadNonZero<std::int64_t>(instance, name);
+    if (IsReal(type)) return ReadNonZero<double>(instance, name);
+    return ReadTime(instance, name);
+}
+
+bool IsAlike(ValueType type, ValueType shownAs) {
+    if (IsInteger(type)) return IsInteger(shownAs);
+    if (IsReal(type)) return IsReal(shownAs);
+    return type == ValueType::Time && shownAs == type;
 }
 
 }  // namespace
@@ -89,9 +106,8 @@ std::optional<std::int64_t> ReadSingleValue(const ToInstDa& instance, const Stri
 SortValue ReadSortValue(const ToInstDa& instance, const Quellbase::ToAttributeDa& attribute,
                         const String& noValueText, ValueType shownAs) {
     const ValueType type = ValueTypeFromDa(static_cast<int>(attribute.type));
-    const bool alike = IsInteger(type) ? IsInteger(shownAs) : type == ValueType::Time && shownAs == type;
-    if (alike && attribute.rank == 0 && instance.CountValues(attribute.name) == 1) {
-        if (const auto value = ReadSingleValue(instance, attribute.name, type)) return *value;
+    if (IsAlike(type, shownAs) && attribute.rank == 0 && instance.CountValues(attribute.name) == 1) {
+        if (auto value = ReadSingleValue(instance, attribute.name, type)) return std::move(*value);
     }
     return FormatValues(instance, attribute, noValueText);
 }

@@ -31,6 +31,10 @@ constexpr bool IsInteger(ValueType type) {
     return type >= ValueType::Byte && type <= ValueType::Int64;
 }
 
+constexpr bool IsReal(ValueType type) {
+    return type == ValueType::Real32 || type == ValueType::Real64;
+}
+
 // Ignores case; None for an unknown name.
 ValueType ValueTypeFromName(std::wstring_view name);
 

@@ -41,12 +41,13 @@ public:
     virtual cErrCodeDa GetVal(const String& attribute, std::span<String> values, std::size_t first) const = 0;
     virtual cErrCodeDa GetVal(const String& attribute, std::span<std::int64_t> values,
                               std::size_t first) const = 0;
+    virtual cErrCodeDa GetVal(const String& attribute, std::span<double> values, std::size_t first) const = 0;
     virtual cErrCodeDa GetVal(const String& attribute, std::span<ToTimeDa> values,
                               std::size_t first) const = 0;
     virtual cErrCodeDa GetVal(const String& attribute, std::span<ToInstDa*> values,
                               std::size_t first) const = 0;
 
-    // The first value as String, std::int64_t, ToTimeDa or ToInstDa*; nothing when it cannot be read.
+    // The first value as String, std::int64_t, double, ToTimeDa or ToInstDa*; nothing when it cannot be read.
     template <class T>
     std::optional<T> GetValue(const String& attribute) const {
         T value{};

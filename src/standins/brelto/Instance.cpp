@@ -80,6 +80,10 @@ cErrCodeDa Instance::GetVal(const String& attribute, std::span<std::int64_t> val
     return Read(attribute, values, first, IsInteger, HeldOrDefault<std::int64_t>);
 }
 
+cErrCodeDa Instance::GetVal(const String& attribute, std::span<double> values, std::size_t first) const {
+    return Read(attribute, values, first, IsReal, HeldOrDefault<double>);
+}
+
 cErrCodeDa Instance::GetVal(const String& attribute, std::span<ToTimeDa> values, std::size_t first) const {
     const auto isTime = [](ValueTypeDa type) { return type == ValueTypeDa::Time; };
     return Read(attribute, values, first, isTime, HeldOrDefault<ToTimeDa>);

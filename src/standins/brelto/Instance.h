@@ -37,6 +37,7 @@ public:
     cErrCodeDa GetVal(const String& attribute, std::span<String> values, std::size_t first) const override;
     cErrCodeDa GetVal(const String& attribute, std::span<std::int64_t> values,
                       std::size_t first) const override;
+    cErrCodeDa GetVal(const String& attribute, std::span<double> values, std::size_t first) const override;
     cErrCodeDa GetVal(const String& attribute, std::span<ToTimeDa> values, std::size_t first) const override;
     cErrCodeDa GetVal(const String& attribute, std::span<ToInstDa*> values, std::size_t first) const override;
     cErrCodeDa SetVal(const String& attribute, const ToValueDa& value) override;

@@ -238,6 +238,40 @@ TEST_F(InstanceListTest, SortsByValueTypeAndTheSelectionStaysWithItsRows) {
     EXPECT_EQ(Listed().SelectedRows(), (std::vector{1, 2}));
 }
 
+// Cells that show alike sort by their values: a real that holds more digits than it shows, a time within its
+// second. Rows that tied would keep their order, which is the opposite here.
+TEST(InstanceList, CellsThatShowAlikeSortByTheirValues) {
+    std::string store = LabStoreJson(R"(
+      "Project": [{"id": 1, "name": "P", "runs": ["ColdRun:1", "Run:2", "Run:3"]}],
+      "Run": [
+        {"id": 2, "name": "Plain", "started": "2003-12-24T10:05:09.75", "load": 0.1, "project": "Project:1"},
+        {"id": 3, "name": "Early", "started": "2003-12-24T10:05:08", "load": 0.09, "project": "Project:1"}],
+      "ColdRun": [
+        {"id": 1, "name": "Cold", "started": "2003-12-24T10:05:09.25", "load": 0.1, "project": "Project:1"}])");
+    store = Replaced(store, R"({"name": "speed", "type": "i32"})",
+                     R"({"name": "speed", "type": "i32"}, {"name": "load", "type": "r64"})");
+    // It holds the nearest single-precision number, 0.100000001490116...
+    store = Replaced(store, R"({"name": "ambient", "type": "r64"})", R"({"name": "load", "type": "r32"})");
+    TestBrowser browser(ConfigurationOptions{.attributesToList = {"started", "load"}}, store);
+    browser.Show();
+    browser.Model().SetMarkState(
+        std::vector{browser.Reach(L"P/Cold"), browser.Reach(L"P/Plain"), browser.Reach(L"P/Early")},
+        MarkState::Marked);
+    CQuorbelList& list = browser->Lists().Pane().AttributeList();
+    const auto column = [&](int shown) { return ListColumnTexts(list.Handle(), shown); };
+    ASSERT_EQ(column(0), (Texts{L"Cold", L"Plain", L"Early"}));
+    ASSERT_EQ(column(kStarted),
+              (Texts{L"12/24/2003 10:05:09", L"12/24/2003 10:05:09", L"12/24/2003 10:05:08"}));
+    ASSERT_EQ(column(2), (Texts{L"0.1", L"0.1", L"0.09"}));
+
+    list.SortItems(2, false);
+    EXPECT_EQ(column(0), (Texts{L"Early", L"Plain", L"Cold"})) << "by real";
+    list.SortItems(kStarted, false);
+    EXPECT_EQ(column(0), (Texts{L"Early", L"Cold", L"Plain"})) << "by time";
+    list.SortItems(kStarted, true);
+    EXPECT_EQ(column(0), (Texts{L"Plain", L"Cold", L"Early"})) << "by time, descending";
+}
+
 TEST_F(InstanceListTest, ADraggedColumnChangesTheTieBreaksAndOutlivesTheWindow) {
     ListAllRuns();
     const POINT target = ListHeadingPoint(Listed().Handle(), kSpeed);

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <numeric>
 
 #include <gtest/gtest.h>
@@ -29,6 +30,10 @@ struct Table {
     }
 };
 
+hv::vek::Timestamp Time(const hv::vek::DateTime& fields) {
+    return hv::vek::Timestamp::FromDateTime(fields);
+}
+
 TEST(RowSort, OrdersByWhatTheTextsMean) {
     const struct {
         const char* what;
@@ -51,6 +56,15 @@ TEST(RowSort, OrdersByWhatTheTextsMean) {
          ValueType::Int32,
          {std::int64_t{10}, L"9", std::int64_t{9}, L"NOVALUE", L"", std::int64_t{-3}},
          {4, 3, 5, 1, 2, 0}},
+        {"reals too, and apart where they show alike",
+         ValueType::Real64,
+         {static_cast<double>(0.1F), L"0.1", 0.1, L"NOVALUE", L"", -2.5, std::nan("")},
+         {4, 3, 5, 6, 1, 2, 0}},
+        {"times too, and apart within their second",
+         ValueType::Time,
+         {Time({2003, 12, 24, 10, 5, 9, 750}), L"12/24/2003 10:05:09", Time({2003, 12, 24, 10, 5, 9, 250}),
+          L"", Time({2003, 12, 24, 10, 5, 8})},
+         {3, 4, 1, 2, 0}},
     };
     for (const auto& test : cases) {
         Table table = {{{.type = test.type}}, {test.cells}};

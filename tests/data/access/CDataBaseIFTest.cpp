@@ -1,3 +1,6 @@
+#include <cmath>
+#include <iomanip>
+#include <sstream>
 #include <tuple>
 
 #include <gmock/gmock.h>
@@ -261,26 +264,39 @@ protected:
     SortValuesTest()
         : CDataBaseIFTest(R"({"schema": "Store", "type": "ATF", "entities": [
         {"name": "Run", "attributes": [{"name": "id", "type": "i64"}, {"name": "speed", "type": "i32"},
-          {"name": "started", "type": "time"}, {"name": "laps", "type": "i16", "rank": 1}]}],
+          {"name": "started", "type": "time"}, {"name": "laps", "type": "i16", "rank": 1},
+          {"name": "load", "type": "r32"}]}],
       "instances": {"Run": [
-        {"id": 1, "speed": 9, "started": "2003-12-31T23:59:58.7", "laps": [5]},
-        {"id": 2, "speed": 10, "started": "2003-12-31T23:59:58.2"},
-        {"id": 3, "speed": 0, "started": "0000-01-01T10:05:09"},
-        {"id": 4, "speed": null, "started": null},
+        {"id": 1, "speed": 9, "started": "2003-12-31T23:59:58.75", "laps": [5], "load": 0.1},
+        {"id": 2, "speed": 10, "started": "2003-12-31T23:59:58.25", "load": -2.5},
+        {"id": 3, "speed": 0, "started": "0000-01-01T10:05:09", "load": 0},
+        {"id": 4, "speed": null, "started": null, "load": null},
         {"id": 5}]}})") {}
 
-    // A value as "=" and its number.
+    // A text as such, a value as "=" and its digits; a time by its seconds and their thousandths.
+    struct Shown {
+        std::wstring operator()(const String& text) const { return std::wstring(text.View()); }
+        std::wstring operator()(std::int64_t value) const { return L"=" + std::to_wstring(value); }
+        std::wstring operator()(double value) const {
+            constexpr int kAllDigits = 17;
+            std::wostringstream digits;
+            digits << L"=" << std::setprecision(kAllDigits) << value;
+            return digits.str();
+        }
+        std::wstring operator()(const hv::vek::Timestamp& time) const {
+            constexpr double kThousand = 1000;
+            return L"=" + std::to_wstring(time.GetSeconds()) + L"+" +
+                   std::to_wstring(std::lround(time.GetFraction() * kThousand));
+        }
+    };
+
     Texts Read(const wchar_t* attribute, ValueType shownAs) const {
         std::vector<Quellbase::ToInstDa*> runs;
         for (const int id : {1, 2, 3, 4, 5}) runs.push_back(Instance(L"Run", id));
         const std::vector<SortValue> values =
             dataBase_.SortValuesOfInstances(attribute, runs, shownAs).value();
         Texts read;
-        for (const SortValue& value : values) {
-            const auto* text = std::get_if<String>(&value);
-            read.push_back(text ? std::wstring(text->View())
-                                : L"=" + std::to_wstring(std::get<std::int64_t>(value)));
-        }
+        for (const SortValue& value : values) read.push_back(std::visit(Shown{}, value));
         return read;
     }
 };
@@ -291,13 +307,18 @@ TEST_F(SortValuesTest, ValuesComeWhereTheyShowAsTheirTexts) {
     EXPECT_EQ(Read(L"laps", ValueType::Int16), (Texts{L"(5)", L"", L"", L"", L""}));
     EXPECT_EQ(Read(L"started", ValueType::String)[0], L"12/31/2003 23:59:58");
 
-    // Times show whole seconds.
-    const auto seconds = [](hv::vek::DateTime fields) {
-        return L"=" + std::to_wstring(hv::vek::Timestamp::FromDateTime(fields).GetSeconds());
+    // A real holds more digits than it shows.
+    EXPECT_EQ(Read(L"load", ValueType::Real64), (Texts{L"=0.10000000149011612", L"=-2.5", L"0", L"", L""}));
+    EXPECT_EQ(Read(L"load", ValueType::Int32), (Texts{L"0.1", L"-2.5", L"0", L"", L""}));
+
+    // Times show whole seconds and hold fractions.
+    const auto time = [](hv::vek::DateTime fields, int thousandths) {
+        return L"=" + std::to_wstring(hv::vek::Timestamp::FromDateTime(fields).GetSeconds()) + L"+" +
+               std::to_wstring(thousandths);
     };
     EXPECT_EQ(Read(L"started", ValueType::Time),
-              (Texts{seconds({2003, 12, 31, 23, 59, 58}), seconds({2003, 12, 31, 23, 59, 58}),
-                     seconds({0, 1, 1, 10, 5, 9}), L"", L""}));
+              (Texts{time({2003, 12, 31, 23, 59, 58}, 750), time({2003, 12, 31, 23, 59, 58}, 250),
+                     time({0, 1, 1, 10, 5, 9}, 0), L"", L""}));
 }
 
 TEST_F(ValuesTest, SubEntitiesAreListedDepthFirst) {

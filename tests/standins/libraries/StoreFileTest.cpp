@@ -57,8 +57,11 @@ TEST(StoreFile, ReadsTypedValuesOnlyWithinTheirTypeAndRange) {
     const ToInstDa& idle = store.Instance(L"Run", 7);
     EXPECT_EQ(idle.GetValue<std::int64_t>(L"speed"), 800);
     EXPECT_EQ(idle.GetValue<ToTimeDa>(L"started"), ToTimeDa::FromDateTime({2003, 12, 24, 10, 5, 9}));
+    EXPECT_EQ(store.Instance(L"ColdRun", 9).GetValue<double>(L"ambient"), -20.5);
+    EXPECT_EQ(store.Instance(L"Channel", 1).GetValues<double>(L"values", 1, 1), std::vector{800.5});
     EXPECT_EQ(idle.GetValues<ToInstDa*>(L"channels", 1, 5), std::vector{&store.Instance(L"Channel", 2)});
     EXPECT_FALSE(idle.GetValue<std::int64_t>(L"name"));
+    EXPECT_FALSE(idle.GetValue<double>(L"speed"));
     EXPECT_FALSE(idle.GetValue<String>(L"unknown"));
     EXPECT_FALSE(store.Instance(L"Run", 10).GetValue<std::int64_t>(L"speed"));
 
