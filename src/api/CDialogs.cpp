@@ -2,6 +2,7 @@
 
 #include "api/DialogsApi.h"
 #include "api/browse/TreeNodeBrowser.h"
+#include "kit/ole/ModuleUse.h"
 
 namespace hv::orq {
 
@@ -17,7 +18,9 @@ void CDialogs::SetHelpCallback(HelpFunction help, void* user) {
 
 IInstList* CDialogs::ShowTreeNodeBrowser(IStore* store, const String& title, const String& configurationFile,
                                          const String& userSettingsFile, HWND parent) {
-    return gorq::RunTreeNodeBrowser(store, title, configurationFile, userSettingsFile, parent, help_);
+    return kit::ModuleUse::Run([&] {
+        return gorq::RunTreeNodeBrowser(store, title, configurationFile, userSettingsFile, parent, help_);
+    });
 }
 
 void CDialogs::ClearTreeNodeBrowserCache(IStore* store) {

@@ -27,23 +27,19 @@ public:
 }  // namespace
 
 IDataObject* GetDataObject(const INode* node, IDataObject* dataObject) {
-    kit::ModuleUse::Enter();
-    return gorq::PutNodeIntoDataObject(node, dataObject);
+    return kit::ModuleUse::Run([&] { return gorq::PutNodeIntoDataObject(node, dataObject); });
 }
 
 IContainer* CreateContainer(IDataObject* dataObject, IEnvironment* environment) {
-    kit::ModuleUse::Enter();
-    return gorq::CreateContainerFromDataObject(dataObject, environment);
+    return kit::ModuleUse::Run([&] { return gorq::CreateContainerFromDataObject(dataObject, environment); });
 }
 
 vek::String GetPersistentKey(IDataObject* dataObject) {
-    kit::ModuleUse::Enter();
-    return gorq::GetPersistentKeyFromDataObject(dataObject);
+    return kit::ModuleUse::Run([&] { return gorq::GetPersistentKeyFromDataObject(dataObject); });
 }
 
 bool ContainsORQFormat(IDataObject* dataObject) {
-    kit::ModuleUse::Enter();
-    return gorq::DataObjectHasORQFormat(dataObject);
+    return kit::ModuleUse::Run([&] { return gorq::DataObjectHasORQFormat(dataObject); });
 }
 
 }  // namespace hv::orq
@@ -69,10 +65,11 @@ bool gorqContainsORQFormat(IDataObject* dataObject, long* status) {
 }
 
 orq::IDragDrop* gorqCreateDragDrop(long* status) {
-    kit::ModuleUse::Enter();
-    return CallWithStatus(status, [] {
-        return orq::RaiseIfNull(new (std::nothrow) orq::CDragDrop, L"out of memory",
-                                orq::ErrorCode::OutOfMemory);
+    return kit::ModuleUse::Run([&] {
+        return CallWithStatus(status, [] {
+            return orq::RaiseIfNull(new (std::nothrow) orq::CDragDrop, L"out of memory",
+                                    orq::ErrorCode::OutOfMemory);
+        });
     });
 }
 

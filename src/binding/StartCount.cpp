@@ -19,8 +19,8 @@ void gorq::BeforeCleanup(CleanupHandler handler) {
     beforeCleanup = handler;
 }
 
-void gorq::EndUseIfUnused() noexcept {
-    if (startCount == 0 && !kit::ModuleLock::IsHeld()) kit::ModuleUse::End();
+bool gorq::EndUseIfUnused() noexcept {
+    return startCount == 0 && !kit::ModuleLock::IsHeld() && kit::ModuleUse::End();
 }
 
 void gorq::StartOwner::StartForControl() {
@@ -34,10 +34,11 @@ void gorq::StartOwner::StopForControl() {
 }
 
 long gorqInit() {
-    kit::ModuleUse::Enter();
-    const long result = startCount == 0 ? startCore() : startCount;
-    ++startCount;
-    return result;
+    return kit::ModuleUse::Run([] {
+        const long result = startCount == 0 ? startCore() : startCount;
+        ++startCount;
+        return result;
+    });
 }
 
 long gorqCleanup() {

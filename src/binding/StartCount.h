@@ -11,8 +11,9 @@ using CleanupHandler = void (*)(long startsLeft);
 // left. The handler may close further ones. There is one handler.
 void BeforeCleanup(CleanupHandler handler);
 
-// Ends the module's use (kit::ModuleUse) when no start is open and nothing holds the module.
-void EndUseIfUnused() noexcept;
+// Ends the module's use (kit::ModuleUse) when no start is open and nothing holds the module. True when no use
+// is open any more, which is when the host may unload the module.
+bool EndUseIfUnused() noexcept;
 
 // Holds the starts that controls open on its behalf: those they open while it is the current owner, less
 // those it holds that they close meanwhile. A browser window owns what its control starts as the window

@@ -35,27 +35,26 @@ extern "C" {
 // The module has no entry of its own: under the loader lock nothing may start or end, so OLE, windows and the
 // product core start and end with these calls (kit::ModuleUse).
 GORQ_API HRESULT WINAPI DllGetClassObject(REFCLSID id, REFIID iid, void** object) {
-    kit::ModuleUse::Enter();
-    return kit::ComBoundary([&] { return gorq::Server().GetClassObject(id, iid, object); });
+    return kit::ModuleUse::Run(
+        [&] { return kit::ComBoundary([&] { return gorq::Server().GetClassObject(id, iid, object); }); });
 }
 
-// COM unloads the module after a yes, so the module's use ends first.
+// COM unloads the module after a yes, so the module's use ends first. While a host's start is open, or the
+// use belongs to another thread, the answer is no.
 GORQ_API HRESULT WINAPI DllCanUnloadNow() {
-    const HRESULT answer = kit::ComServer::CanUnloadNow();
-    if (answer == S_OK) kit::ModuleUse::End();
-    return answer;
+    return gorq::EndUseIfUnused() ? S_OK : S_FALSE;
 }
 
 GORQ_API HRESULT WINAPI DllRegisterServer() {
-    kit::ModuleUse::Enter();
-    const HRESULT result = kit::ComBoundary([] { return gorq::Server().Register(); });
+    const HRESULT result =
+        kit::ModuleUse::Run([] { return kit::ComBoundary([] { return gorq::Server().Register(); }); });
     gorq::EndUseIfUnused();
     return result;
 }
 
 GORQ_API HRESULT WINAPI DllUnregisterServer() {
-    kit::ModuleUse::Enter();
-    const HRESULT result = kit::ComBoundary([] { return gorq::Server().Unregister(); });
+    const HRESULT result =
+        kit::ModuleUse::Run([] { return kit::ComBoundary([] { return gorq::Server().Unregister(); }); });
     gorq::EndUseIfUnused();
     return result;
 }

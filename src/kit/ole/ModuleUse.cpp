@@ -19,12 +19,14 @@ std::vector<ModuleUse::EndHandler>& EndHandlers() {
 void ModuleUse::Enter() noexcept {
     if (open_) return;
     open_ = true;
+    thread_ = GetCurrentThreadId();
     // It fails on a thread of the multithreaded apartment.
-    if (SUCCEEDED(OleInitialize(nullptr))) oleThread_ = GetCurrentThreadId();
+    initialised_ = SUCCEEDED(OleInitialize(nullptr));
 }
 
-void ModuleUse::End() noexcept {
-    if (!open_ || ending_) return;
+bool ModuleUse::End() noexcept {
+    if (!open_) return true;
+    if (ending_ || thread_ != GetCurrentThreadId()) return false;
     ending_ = true;
     // By index: a handler may add another.
     const std::vector<EndHandler>& handlers = EndHandlers();
@@ -33,9 +35,9 @@ void ModuleUse::End() noexcept {
     }
     open_ = false;
     ending_ = false;
-    // On any other thread it would undo somebody else's initialisation.
-    if (oleThread_ == GetCurrentThreadId()) OleUninitialize();
-    oleThread_ = 0;
+    if (std::exchange(initialised_, false)) OleUninitialize();
+    thread_ = 0;
+    return true;
 }
 
 void ModuleUse::AtEnd(EndHandler handler) {

@@ -23,7 +23,8 @@ void Print(const Tallies& tallies) {
 
 TEST(Abuse, TreesListsAndCollectionsAgreeWhateverUserAndHostDo) {
     // The control is linked into this program, so that its panes can be reached.
-    kit::ModuleUse::Enter();
+    // The walk stays within the use that an empty call into the module begins.
+    kit::ModuleUse::Run([] {});
     const int firstSeed = NumberFromEnvironment("GORQ_WALK_SEED", 1);
     const int seeds = NumberFromEnvironment("GORQ_WALK_SEEDS", 8);
     const int steps = NumberFromEnvironment("GORQ_WALK_STEPS", 400);

@@ -44,9 +44,12 @@ bool IsLoaded(const wchar_t* library) {
 // with the last one, whichever they are.
 void StartAndEndWithTheCalls() {
     using Step = std::function<void(HMODULE)>;
-    const auto call = [](const char* name) {
-        return [name](HMODULE module) { Require(FindExport<HRESULT()>(module, name)() == S_OK, name); };
+    const auto answer = [](const char* name, HRESULT expected) {
+        return [name, expected](HMODULE module) {
+            Require(FindExport<HRESULT()>(module, name)() == expected, name);
+        };
     };
+    const auto call = [&](const char* name) { return answer(name, S_OK); };
     const Step startCore = [](HMODULE module) { FindExport<long()>(module, "gorqInit")(); };
     const Step stopCore = [](HMODULE module) { FindExport<long()>(module, "gorqCleanup")(); };
     const Step getClassObject = [](HMODULE module) {
@@ -63,8 +66,9 @@ void StartAndEndWithTheCalls() {
         {{startCore, startCore, stopCore}, "the exports' start keeps OLE"},
         {{getClassObject}, "a class object keeps OLE"},
         {{getClassObject, call("DllCanUnloadNow"), startCore}, "a new call starts again"},
+        {{startCore, answer("DllCanUnloadNow", S_FALSE)}, "a start that is open keeps the module"},
     };
-    const std::vector<Step> ends[] = {{stopCore}, {call("DllCanUnloadNow")}, {stopCore}};
+    const std::vector<Step> ends[] = {{stopCore}, {call("DllCanUnloadNow")}, {stopCore}, {stopCore}};
     for (size_t i = 0; i < std::size(hosts); ++i) {
         HMODULE module = LoadLibraryW(L"gorq.dll");
         Require(!IsComInitialised(), "loading alone initialises nothing");
@@ -77,6 +81,30 @@ void StartAndEndWithTheCalls() {
         FreeLibrary(module);
         Require(!IsLoaded(L"gorq.dll"), "the module goes");
     }
+}
+
+// Only the thread that began a use may end it: another would run the end handlers away from the windows they
+// close, and leave the first thread's OLE initialised for good.
+void EndOnTheThreadThatBegan() {
+    HMODULE module = LoadLibraryW(L"gorq.dll");
+    const auto canUnload = [module] { return FindExport<HRESULT()>(module, "DllCanUnloadNow")(); };
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        kit::ComPtr<IClassFactory> factory;
+        FindExport<decltype(DllGetClassObject)>(module, "DllGetClassObject")(
+            __uuidof(ORQTreeNodeBrowser), IID_PPV_ARGS(factory.GetAddressOf()));
+        kit::ComPtr<IUnknown> control;
+        factory->CreateInstance(nullptr, IID_PPV_ARGS(control.GetAddressOf()));
+        Require(control.Get() != nullptr, "the control is made");
+        control.Reset();
+        factory.Reset();
+        OnNewThread([&] { Require(canUnload() == S_FALSE, "another thread leaves the use open"); });
+    }
+    FindExport<long()>(module, "gorqInit")();
+    OnNewThread([module] { FindExport<long()>(module, "gorqCleanup")(); });
+    Require(IsComInitialised(), "another thread's last stop leaves OLE too");
+    Require(canUnload() == S_OK, "the thread that began the use ends it");
+    Require(!IsComInitialised(), "as balanced as it began");
+    FreeLibrary(module);
 }
 
 void LoadAndFreeInTheMultithreadedApartment() {
@@ -166,9 +194,9 @@ void EndWithLiveObjects() {
 
 TEST(LoadingDeathTest, NeitherHangsNorCrashesNorUpsetsTheHost) {
     for (void (*scenario)() :
-         {StartAndEndWithTheCalls, LoadAndFreeInTheMultithreadedApartment, FreeOnAnotherThread,
-          UnloadWhenUnused, CountStarts, HostOnAThreadThatDidNotLoadIt, CallFromTheMultithreadedApartment,
-          EndWithLiveObjects}) {
+         {StartAndEndWithTheCalls, EndOnTheThreadThatBegan, LoadAndFreeInTheMultithreadedApartment,
+          FreeOnAnotherThread, UnloadWhenUnused, CountStarts, HostOnAThreadThatDidNotLoadIt,
+          CallFromTheMultithreadedApartment, EndWithLiveObjects}) {
         EXPECT_EXIT((OnNewThread(scenario), ExitProcess(kPassed)), testing::ExitedWithCode(kPassed), "");
     }
 }
