@@ -35,13 +35,9 @@ CWaitDialog::CWaitDialog(HWND parent, std::wstring title, std::wstring message)
     : title_(std::move(title)),
       message_(std::move(message)),
       stop_(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
-      finished_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
+      finished_(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+      owner_(parent) {
     if (!parent || !GetWindowRect(parent, &over_)) over_ = ScreenWorkArea();
-    // A parent that somebody else has disabled is theirs to enable.
-    if (parent && IsWindowEnabled(parent)) {
-        disabled_ = parent;
-        EnableWindow(parent, FALSE);
-    }
     thread_ = std::thread([this] {
         Run();
         SetEvent(finished_.get());
@@ -57,7 +53,6 @@ CWaitDialog::~CWaitDialog() {
         PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
     }
     thread_.join();
-    if (disabled_) EnableWindow(disabled_, TRUE);
 }
 
 // Plain events, not the library's stop tokens and condition variables: waiting is all this thread does, and

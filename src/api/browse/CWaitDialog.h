@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "kit/ui/DisabledWindow.h"
 #include "kit/ui/Handles.h"
 
 namespace gorq {
@@ -24,12 +25,12 @@ private:
     void Run() const;
     void Show() const;
 
-    HWND disabled_ = nullptr;
     RECT over_ = {};
     std::wstring title_;
     std::wstring message_;
     kit::UniqueHandle stop_;      // An event that tells the thread to end.
     kit::UniqueHandle finished_;  // An event that the thread sets as it ends.
+    kit::DisabledWindow owner_;   // Enabled again on every way out, a thread that cannot start included.
     std::thread thread_;          // Last: it starts once the rest is there.
 };
 
