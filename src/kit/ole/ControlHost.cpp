@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "kit/ole/ComError.h"
 #include "kit/ole/ControlSite.h"
 #include "kit/ui/Handles.h"
 
@@ -18,6 +19,15 @@ void SetExtent(IOleObject& control, const RECT& bounds) {
     SIZEL extent = {MulDiv(bounds.right, kHimetricPerInch, GetDeviceCaps(screen.Get(), LOGPIXELSX)),
                     MulDiv(bounds.bottom, kHimetricPerInch, GetDeviceCaps(screen.Get(), LOGPIXELSY))};
     control.SetExtent(DVASPECT_CONTENT, &extent);
+}
+
+// Elsewhere COM hands out a control as a proxy to another thread, whose in-place activation would wait for
+// ever on this thread's windows.
+bool IsSingleThreadedApartment() {
+    APTTYPE type = APTTYPE_CURRENT;
+    APTTYPEQUALIFIER qualifier = APTTYPEQUALIFIER_NONE;
+    return SUCCEEDED(CoGetApartmentType(&type, &qualifier)) &&
+           (type == APTTYPE_STA || type == APTTYPE_MAINSTA);
 }
 
 void AddStyle(HWND window, int which, LONG style) {
@@ -44,6 +54,7 @@ bool ControlHost::Host(HWND window, const CLSID& controlClass, EventHandler onEv
 }
 
 void ControlHost::Start(HWND window, const CLSID& controlClass, EventHandler onEvent) {
+    if (!IsSingleThreadedApartment()) throw ComError(RPC_E_WRONG_THREAD);
     ThrowIfFailed(CoCreateInstance(controlClass, nullptr, CLSCTX_INPROC_SERVER, IID_IOleObject,
                                    reinterpret_cast<void**>(control_.GetAddressOf())));
     site_ = MakeCom<ControlSite>(window, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));

@@ -19,7 +19,7 @@ public:
 
     // Takes over an empty child window, such as a dialog template's placeholder, with its place, id and tab
     // order, and runs a new control of the class in it. False, and the window is left alone, when there is no
-    // such control.
+    // such control, or when this thread is not in a single-threaded apartment, where controls live.
     bool Host(HWND window, const CLSID& controlClass, EventHandler onEvent = {});
 
     // Null, and a caller without an object, while there is no control.
