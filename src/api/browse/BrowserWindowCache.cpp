@@ -1,7 +1,6 @@
 #include "api/browse/BrowserWindowCache.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "api/browse/ToBrowseDlgOcxWrapper.h"
 #include "binding/StartCount.h"
@@ -64,10 +63,12 @@ void BrowserWindowCache::DropIf(Predicate shouldGo) {
 
 void BrowserWindowCache::HoldModule(bool hold) {
     if (hold && !module_) {
+        HMODULE held = nullptr;
         GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCWSTR>(&Instance),
-                           &module_);
-    } else if (!hold && module_) {
-        FreeLibrary(std::exchange(module_, nullptr));
+                           &held);
+        module_.reset(held);
+    } else if (!hold) {
+        module_.reset();
     }
 }
 

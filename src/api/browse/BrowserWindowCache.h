@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "kit/ui/Handles.h"
+
 namespace gorq {
 
 class ToBrowseDlgOcxWrapper;
@@ -67,7 +69,7 @@ private:
     void HoldModule(bool hold);
 
     Entries entries_;           // The one parked longest ago comes first.
-    HMODULE module_ = nullptr;  // Held while there are entries.
+    kit::UniqueModule module_;  // Held while there are entries.
 };
 
 }  // namespace gorq

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kit/ole/TypeLibrary.h"
+#include "kit/ui/Handles.h"
 
 namespace kit {
 namespace {
@@ -53,7 +54,7 @@ void Write(const std::wstring& key, const std::wstring& value, const wchar_t* na
 bool Exists(const std::wstring& key) {
     HKEY opened = nullptr;
     const LSTATUS status = RegOpenKeyExW(HKEY_CLASSES_ROOT, key.c_str(), 0, KEY_READ, &opened);
-    if (status == ERROR_SUCCESS) RegCloseKey(opened);
+    const UniqueKey owned(status == ERROR_SUCCESS ? opened : nullptr);
     return status != ERROR_FILE_NOT_FOUND;
 }
 

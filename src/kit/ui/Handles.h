@@ -17,6 +17,8 @@ struct HandleDeleter {
     void operator()(HMENU menu) const { DestroyMenu(menu); }
     void operator()(HIMAGELIST images) const { ImageList_Destroy(images); }
     void operator()(HANDLE object) const { CloseHandle(object); }
+    void operator()(HKEY key) const { RegCloseKey(key); }
+    void operator()(HMODULE module) const { FreeLibrary(module); }
 };
 
 // Owns a platform handle.
@@ -30,6 +32,13 @@ using UniqueMemoryDc = Unique<HDC>;
 using UniqueMenu = Unique<HMENU>;
 using UniqueImageList = Unique<HIMAGELIST>;
 using UniqueHandle = Unique<HANDLE>;
+using UniqueKey = Unique<HKEY>;
+using UniqueModule = Unique<HMODULE>;
+
+// Owns a file handle, which the platform gives as INVALID_HANDLE_VALUE rather than null when it has none.
+inline UniqueHandle AdoptFile(HANDLE file) {
+    return UniqueHandle(file == INVALID_HANDLE_VALUE ? nullptr : file);
+}
 
 // The device context of a window's client area (of the screen for null), for one scope.
 class ClientDc {

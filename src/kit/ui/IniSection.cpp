@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "kit/ui/FullPath.h"
+#include "kit/ui/Handles.h"
 
 namespace kit {
 namespace {
@@ -15,16 +16,15 @@ constexpr size_t kFirstBufferSize = 255;
 
 // The platform writes UTF-16 only into a file that begins with a byte-order mark.
 void MarkAsUnicodeIfEmpty(const std::wstring& path) {
-    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return;
+    const UniqueHandle file = AdoptFile(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return;
     LARGE_INTEGER size{};
-    if (GetFileSizeEx(file, &size) && size.QuadPart == 0) {
+    if (GetFileSizeEx(file.get(), &size) && size.QuadPart == 0) {
         constexpr wchar_t kByteOrderMark = 0xFEFF;
         DWORD written = 0;
-        WriteFile(file, &kByteOrderMark, sizeof kByteOrderMark, &written, nullptr);
+        WriteFile(file.get(), &kByteOrderMark, sizeof kByteOrderMark, &written, nullptr);
     }
-    CloseHandle(file);
 }
 
 // Reading strips white space and then one pair of quotes from the ends of a value.
