@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <ranges>
 
 #include "data/text/StringTokenizer.h"
 #include "data/text/XmlTagScanner.h"
@@ -12,11 +13,13 @@ namespace {
 constexpr std::wstring_view kPassword = L"pwd";
 constexpr std::wstring_view kSaved = L"s";
 constexpr std::wstring_view kEntered = L"e";
-constexpr std::size_t kNone = std::wstring_view::npos;
+// The "/>" of an empty element and the ">" of any other tag.
+constexpr std::size_t kEmptyTagClose = 2;
+constexpr std::size_t kTagClose = 1;
 
 // 0 for an attribute that is missing or does not begin with a number.
 long ReadNumber(const TagElement& element, std::wstring_view attribute) {
-    const TagAttributes attributes = ParseAttributes(element.attributeText);
+    const TagAttributes attributes = ParseAttributes(element.AttributeText());
     const auto found = attributes.find(attribute);
     return found == attributes.end() ? 0 : std::wcstol(found->second.c_str(), nullptr, 10);
 }
@@ -65,28 +68,10 @@ wchar_t AsciiLower(wchar_t c) noexcept {
     return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c;
 }
 
-// Whether a tag that opens at `at` names the password in any case: a plug-in may read it so.
-bool OpensPassword(std::wstring_view text, std::size_t at) {
-    const std::wstring_view name = text.substr(at + 1, kPassword.size());
-    const std::size_t nameEnd = at + 1 + kPassword.size();
-    return name.size() == kPassword.size() &&
-           std::equal(name.begin(), name.end(), kPassword.begin(),
-                      [](wchar_t c, wchar_t lower) { return AsciiLower(c) == lower; }) &&
-           nameEnd < text.size() && std::wstring_view(L" \t\r\n>").find(text[nameEnd]) != kNone;
-}
-
-// The '>' that ends an opening tag, looked for from `from`; a '>' inside a quoted value does not end it. A
-// quote that is not closed before the next '<' counts as a plain character.
-std::size_t OpeningTagEnd(std::wstring_view text, std::size_t from) {
-    constexpr std::wstring_view kEndOrQuote = L">\"'";
-    for (std::size_t at = text.find_first_of(kEndOrQuote, from); at != kNone;
-         at = text.find_first_of(kEndOrQuote, at + 1)) {
-        if (text[at] == L'>') return at;
-        const wchar_t quoteOrTag[] = {text[at], L'<'};
-        const std::size_t closing = text.find_first_of(std::wstring_view(quoteOrTag, 2), at + 1);
-        if (closing != kNone && text[closing] == text[at]) at = closing;
-    }
-    return kNone;
+// Whether a tag names the password in any case: a plug-in may read it so.
+bool NamesPassword(std::wstring_view name) {
+    return std::ranges::equal(name, kPassword,
+                              [](wchar_t c, wchar_t lower) { return AsciiLower(c) == lower; });
 }
 
 }  // namespace
@@ -97,25 +82,25 @@ bool NeedsPassword(std::wstring_view parameter) {
 }
 
 // One pass over the text: each password element, at any depth, loses its text and its "e". An element that is
-// never closed loses all that follows it, which no reader takes for anything else.
+// never closed loses all that follows it, which a reader less strict than ours could take for the password.
 std::wstring StripPasswordText(std::wstring_view parameter) {
     if (ReadPasswordSavedFlag(parameter) != 0) return std::wstring(parameter);
     std::wstring stripped;
     std::size_t copied = 0;
-    for (std::size_t at = parameter.find(L'<'); at != kNone; at = parameter.find(L'<', at + 1)) {
-        if (!OpensPassword(parameter, at)) continue;
-        const std::size_t nameEnd = at + 1 + kPassword.size();
-        const std::size_t tagEnd = OpeningTagEnd(parameter, nameEnd);
-        if (tagEnd == kNone) break;  // no later tag is closed either
-
-        const std::wstring closingTag =
-            L"</" + std::wstring(parameter.substr(at + 1, kPassword.size())) + L'>';
-        const std::size_t contentEnd = std::min(parameter.find(closingTag, tagEnd + 1), parameter.size());
+    XmlTagScanner scanner(parameter);
+    while (const auto tag = scanner.NextTag()) {
+        if (tag->kind == Tag::Kind::End || !NamesPassword(tag->name)) continue;
+        const std::size_t nameEnd = tag->begin + 1 + tag->name.size();
+        const std::size_t attributesEnd =
+            tag->end - (tag->kind == Tag::Kind::Empty ? kEmptyTagClose : kTagClose);
         stripped += parameter.substr(copied, nameEnd - copied);
-        stripped += WithoutAttribute(parameter.substr(nameEnd, tagEnd - nameEnd), kEntered);
-        stripped += L'>';
-        copied = contentEnd;
-        at = contentEnd;
+        stripped += WithoutAttribute(parameter.substr(nameEnd, attributesEnd - nameEnd), kEntered);
+        stripped += parameter.substr(attributesEnd, tag->end - attributesEnd);
+        copied = tag->end;
+        if (tag->kind == Tag::Kind::Empty) continue;
+        const auto element = scanner.CloseElement(*tag);
+        if (!element) return stripped;
+        copied += element->content.size();
     }
     stripped += parameter.substr(copied);
     return stripped;

@@ -28,7 +28,7 @@ bool ToXMLStream::Parse(std::wstring_view text) {
     if (!IsTagText(text)) return text.empty();
     XmlTagScanner scanner(text);
     while (const auto element = scanner.NextElement()) {
-        AddElement(element->name, element->Text(), element->attributeText);
+        AddElement(element->Name(), element->Text(), element->AttributeText());
     }
     return true;
 }
