@@ -50,6 +50,11 @@ TEST_F(DataStores, ADefinitionIsSavedWithoutItsPasswordUnlessThatStays) {
         {L"AOP", L"<pwd s=\"1\">secret</pwd>", L"Bench 4|AOP|<pwd s=\"1\">secret</pwd>"},
         {L"AOP", L"<a><pwd>inner</pwd></a><PWD>upper</PWD><pwd e=\"1\">x</pwd>",
          L"Bench 4|AOP|<a><pwd></pwd></a><PWD></PWD><pwd></pwd>"},
+        {L"AOP", L"<pwd>a<pwd>b</pwd>secret</pwd><x>k</x>", L"Bench 4|AOP|<pwd></pwd><x>k</x>"},
+        {L"AOP", L"<pwd>secret</pwd ><server>s1</server>", L"Bench 4|AOP|<pwd></pwd ><server>s1</server>"},
+        {L"AOP", L"<!-- <pwd> --><x>k</x>", L"Bench 4|AOP|<!-- <pwd> --><x>k</x>"},
+        {L"AOP", L"<x><![CDATA[<pwd>]]></x><pwd\ne='1'>secret</pwd>",
+         L"Bench 4|AOP|<x><![CDATA[<pwd>]]></x><pwd></pwd>"},
         {L"MODEL", L"C:\\a.exp", L"Bench 4|MODEL|C:\\a.exp"},
     };
     for (const auto& definition : cases) {
@@ -237,6 +242,9 @@ TEST_F(DataStores, ThePasswordIsAskedForOnlyWhenNeeded) {
         parameter = noNeed;
         verify();
     }
+    parameter = L"<pwd\r\ne=\"1\" x='>'>x</pwd>";
+    EXPECT_FALSE(DriveDialog(verify, Cancel));
+    EXPECT_EQ(status, 0);
     parameter = L"<pwd></pwd>";
     gorqVerifyAuthentication(nullptr, &name, &type, &parameter, &status);
     EXPECT_EQ(status, 0);
