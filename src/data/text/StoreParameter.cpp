@@ -52,7 +52,7 @@ std::wstring WithoutAttribute(std::wstring_view text, std::wstring_view name) {
     std::wstring kept;
     while (!text.empty()) {
         const std::size_t nameStart = SkipWhiteSpace(text, 0);
-        const std::size_t nameEnd = Find(text, L"= \t\r\n", nameStart);
+        const std::size_t nameEnd = Find(text, kAttributeSeparators, nameStart);
         const std::size_t end = AttributeEnd(text, nameEnd);
         if (text.substr(nameStart, nameEnd - nameStart) != name) {
             kept += text.substr(0, end);

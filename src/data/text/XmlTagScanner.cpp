@@ -12,6 +12,8 @@ constexpr std::size_t kNone = std::wstring_view::npos;
 constexpr std::wstring_view kTextPadding = L" \t";
 constexpr std::wstring_view kQuotes = L"\"'";
 constexpr std::wstring_view kDeclaration = L"<!";
+// A name without a value keeps the blanks that follow it up to the next name.
+constexpr std::wstring_view kAttributeNameEnd = L"=\r\n";
 
 struct HiddenMarkup {
     std::wstring_view open;
@@ -42,7 +44,7 @@ bool LacksClosingQuote(std::wstring_view token) {
 }
 
 std::wstring ReadValue(StringTokenizer& tokenizer) {
-    const auto token = tokenizer.NextToken(L" =\t\r\n", kWhiteSpace);
+    const auto token = tokenizer.NextToken(kAttributeSeparators, kWhiteSpace);
     if (!token) return {};
     std::wstring value(*token);
     if (LacksClosingQuote(*token)) {
@@ -145,7 +147,7 @@ std::optional<TagElement> FindElement(std::wstring_view text, std::wstring_view 
 TagAttributes ParseAttributes(std::wstring_view attributeText) {
     TagAttributes attributes;
     StringTokenizer tokenizer(attributeText);
-    while (const auto name = tokenizer.NextToken(kWhiteSpace, L"=\r\n")) {
+    while (const auto name = tokenizer.NextToken(kWhiteSpace, kAttributeNameEnd)) {
         attributes.insert_or_assign(std::wstring(Trim(*name, kWhiteSpace)), ReadValue(tokenizer));
     }
     return attributes;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/text/StringTokenizer.h"
+
 // Tag text is a sequence of <name attributes>text</name>, and case counts in its names. Its elements are read
 // one level at a time: an element's text is raw and holds the tags of the elements inside it.
 //
@@ -82,6 +84,10 @@ private:
 std::optional<TagElement> FindElement(std::wstring_view text, std::wstring_view name);
 
 using TagAttributes = std::map<std::wstring, std::wstring, std::less<>>;
+
+// What stands between an attribute's name and its value: the equals sign and the white space.
+inline constexpr std::wstring_view kAttributeSeparators = L"= \t\r\n";
+static_assert(kAttributeSeparators.substr(1) == kWhiteSpace);
 
 // Reads name=value pairs, whose values are bare or stand in either kind of quotes.
 TagAttributes ParseAttributes(std::wstring_view attributeText);
