@@ -81,7 +81,7 @@ bool NeedsPassword(std::wstring_view parameter) {
     return password && ReadPasswordSavedFlag(parameter) == 0 && ReadNumber(*password, kEntered) != 1;
 }
 
-// One pass over the text: each password element, at any depth, loses its text and its "e". An element that is
+// One pass over the text: each password element, at any depth, loses its text and its "e". One that is
 // never closed loses all that follows it, which a reader less strict than ours could take for the password.
 std::wstring StripPasswordText(std::wstring_view parameter) {
     if (ReadPasswordSavedFlag(parameter) != 0) return std::wstring(parameter);
