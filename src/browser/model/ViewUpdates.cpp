@@ -1,6 +1,7 @@
 #include "browser/model/ViewUpdates.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "browser/model/NodeDescriber.h"
 #include "browser/model/NodeStore.h"
@@ -119,26 +120,35 @@ void ViewUpdates::Clear() {
 }
 
 // In this order an item whose only child is replaced stays expanded. A node that was dropped in one place
-// and taken up in another gets its new item once the old one is gone.
+// and taken up in another gets its new item once the old one is gone. Its old item takes every item under it
+// along, so what comes to stand under the node waits for the new one too.
 void ViewUpdates::ApplyChanges(NodeDescriber& describer) {
-    std::vector<NodeId> returned;
+    std::unordered_set<NodeId> renewed;
     for (const NodeId id : pending_.hidden) {
         const BrowserNode* node = nodes_.Find(id);
-        if (node && !node->hidden) returned.push_back(id);
+        if (node && !node->hidden) renewed.insert(id);
     }
-    if (returned.empty()) {
+    if (renewed.empty()) {
         InsertItems(describer, pending_.shown);
     } else {
-        std::sort(returned.begin(), returned.end());
         std::vector<NodeId> arriving;
-        std::vector<NodeId> moving;
-        for (const NodeId id : pending_.shown)
-            (std::binary_search(returned.begin(), returned.end(), id) ? moving : arriving).push_back(id);
+        std::vector<NodeId> waiting;
+        // Parents are shown before their children.
+        for (const NodeId id : pending_.shown) {
+            const BrowserNode* node = nodes_.Find(id);
+            if (!node) continue;
+            if (renewed.contains(id) || renewed.contains(ParentItemOf(*node))) {
+                renewed.insert(id);
+                waiting.push_back(id);
+            } else {
+                arriving.push_back(id);
+            }
+        }
         InsertItems(describer, arriving);
-        pending_.shown = std::move(moving);
+        pending_.shown = std::move(waiting);
     }
     if (!pending_.hidden.empty()) trees_->RemoveNodes(pending_.hidden);
-    if (!returned.empty()) InsertItems(describer, pending_.shown);
+    if (!renewed.empty()) InsertItems(describer, pending_.shown);
 }
 
 // The trees show the look from the node.

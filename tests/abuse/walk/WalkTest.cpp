@@ -2,7 +2,8 @@
 //
 //     GORQ_WALK_SEED=100 GORQ_WALK_SEEDS=50 GORQ_WALK_STEPS=2000 scripts/test -R abuse_walk -V
 //
-// takes 2,000 steps with each of the seeds 100 to 149. Mind the time-out that CTest gives every test.
+// takes 2,000 steps with each of the seeds 100 to 149. Mind the time-out that CTest gives every test. The
+// walks that once found a fault are walked as well.
 
 #include <cstdio>
 
@@ -21,6 +22,16 @@ void Print(const Tallies& tallies) {
         std::printf("%-26s %9d %9d %9d\n", name.c_str(), tally.runs, tally.effects, tally.callbacks);
 }
 
+void WalkWith(int seed, int steps, Tallies& tallies) {
+    // A walk that hangs can report nothing.
+    std::printf("Walking with seed %d\n", seed);
+    std::fflush(stdout);
+    Walk walk(seed, tallies);
+    int step = 0;
+    while (step < steps && walk.Step()) ++step;
+    EXPECT_EQ(step, steps) << walk.Report();
+}
+
 TEST(Abuse, TreesListsAndCollectionsAgreeWhateverUserAndHostDo) {
     // The control is linked into this program, so that its panes can be reached.
     // The walk stays within the use that an empty call into the module begins.
@@ -30,19 +41,31 @@ TEST(Abuse, TreesListsAndCollectionsAgreeWhateverUserAndHostDo) {
     const int steps = NumberFromEnvironment("GORQ_WALK_STEPS", 400);
 
     Tallies tallies;
-    for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) {
-        // A walk that hangs can report nothing.
-        std::printf("Walking with seed %d\n", seed);
-        std::fflush(stdout);
-        Walk walk(seed, tallies);
-        int step = 0;
-        while (step < steps && walk.Step()) ++step;
-        EXPECT_EQ(step, steps) << walk.Report();
-    }
+    for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) WalkWith(seed, steps, tallies);
     Print(tallies);
     // A walk whose clicks all miss would find nothing wrong either.
     constexpr int kManyRuns = 50;
     for (const auto& [name, tally] : tallies) EXPECT_GE(tally.effects, tally.runs / kManyRuns * 5) << name;
+    kit::ModuleUse::End();
+}
+
+// Each walk that once found a fault, as far as the step at which it found it.
+struct FoundFault {
+    int seed;
+    int steps;
+};
+
+constexpr FoundFault kFoundFaults[] = {
+    // A refresh left an open item without the items of its node's children.
+    {5013, 774},
+    {5065, 901},
+    {5227, 117},
+};
+
+TEST(Abuse, WalksThatOnceFoundAFaultFindNoneNow) {
+    kit::ModuleUse::Enter();
+    Tallies tallies;
+    for (const FoundFault& fault : kFoundFaults) WalkWith(fault.seed, fault.steps, tallies);
     kit::ModuleUse::End();
 }
 

@@ -79,6 +79,23 @@ TEST(Refresh, ShowsASelectedInstanceThatMovedFromAShutBranchToAnOpenOne) {
     EXPECT_EQ(browser.Selected(), Texts{L"Idle"});
 }
 
+// P3, which is open, loses its parent P2 and returns below P1, where it gets a new item, and is read again,
+// which gives it a new child. That must stand under the new item, whether it stands in for a hidden group or
+// not.
+TEST(Refresh, ShowsTheNewChildrenOfAnOpenInstanceThatMovedToAnotherParent) {
+    for (const auto& browseOptions : {std::vector<std::string>{}, kWithMetaNodes}) {
+        CheckedBrowser browser(PartsConfigurationJson(browseOptions), PartsStoreJson({{4}, {3}, {4}, {}}));
+        browser.Expand(L"P1");
+        browser.Expand(L"P2/P3");
+
+        browser.Store().File().Write(Replaced(PartsStoreJson({{4, 3}, {}, {5}, {}, {}}),
+                                              R"({"id": 2, "name": "P2", "uses": []}, )", ""));
+        browser->RefreshNode(NodeId::None);
+        browser.Expand(L"P1/P3");
+        EXPECT_EQ(browser.Rows(), (Texts{L"P1", L" P3", L"  P5", L" P4", L"P3", L"P4", L"P5"}));
+    }
+}
+
 TEST(Refresh, RenamesTheRowsOfInstancesThatNoTreeShows) {
     CheckedBrowser browser;
     browser.Search(L"Run");
