@@ -26,7 +26,7 @@ public:
     void NotifyMarked(const BrowserNode& node) override { Record(L"Marked", &node); }
     void NotifyUnmarked(const BrowserNode& node) override { Record(L"Unmarked", &node); }
     void NotifySelected(const BrowserNode& node) override { Record(L"Selected", &node); }
-    void NotifyDeselected(const BrowserNode& node) override { Record(L"Deselected", &node); }
+    void NotifyDeselected(const BrowserNode* node) override { Record(L"Deselected", node); }
     void NotifyDoubleClick(const BrowserNode& node, bool& openBranch) override;
     bool ShowFilterDialog(bool open, HWND parent) override;
     void NotifyHelp(unsigned context) override;

@@ -36,7 +36,7 @@ void NotifyMarkChanges(const OwnerGate& owner, const MarkChanges& changes) {
 void NotifySelectionChange(const OwnerGate& owner, const SelectionChange& change) {
     if (change.added != NodeId::None) {
         owner.NotifySelected(change.added);
-    } else {
+    } else if (change.removed != NodeId::None) {
         owner.NotifyDeselected(change.removed);
     }
 }
@@ -142,7 +142,8 @@ void BrowserModel::LoadMore(NodeId more) {
 Result BrowserModel::RefreshNode(NodeId node, KeepNodes keep) {
     if (node != NodeId::None && !ContainsNode(node)) return Result::NodeNotInBrowser;
     if (!IsConnected()) return Result::NoRoot;
-    core_->refresh.Run(node == NodeId::None ? GetRoot()->id : node, keep);
+    const SelectionChange change = core_->refresh.Run(node == NodeId::None ? GetRoot()->id : node, keep);
+    NotifySelectionChange(Owner(), change);
     return Result::Ok;
 }
 

@@ -62,7 +62,8 @@ public:
     std::vector<Result> LoadChildren(std::span<const NodeId> nodes);
     // Replaces a more node by the next block. Does nothing for a node of another kind.
     void LoadMore(NodeId more);
-    // Refreshes the store and reads a branch again, or everything for no node.
+    // Refreshes the store and reads a branch again, or everything for no node. The owner hears of the focus
+    // and then, if the refresh has taken instances out of the selection, of that.
     Result RefreshNode(NodeId node, KeepNodes keep = KeepNodes::Yes);
     void ToggleMetaInfo();
     void SetRootName(const std::wstring& name);

@@ -33,7 +33,8 @@ public:
     virtual void NotifyMarked(const BrowserNode& node) = 0;
     virtual void NotifyUnmarked(const BrowserNode& node) = 0;
     virtual void NotifySelected(const BrowserNode& node) = 0;
-    virtual void NotifyDeselected(const BrowserNode& node) = 0;
+    // Null when the instance has left the browser, as a refresh may take it.
+    virtual void NotifyDeselected(const BrowserNode* node) = 0;
     // The branch opens or shuts only if openBranch stays true.
     virtual void NotifyDoubleClick(const BrowserNode& node, bool& openBranch) = 0;
 

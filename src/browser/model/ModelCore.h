@@ -49,7 +49,7 @@ private:
     NodeRemover remover{nodes, views, marking, selection};
     ChildSources sources{dataBase, config};
     ChildBuilder builder{sources, dataBase, config, nodes, views, marking, remover};
-    Refresh refresh{*this, dataBase, nodes, views, marking, remover, sources, builder};
+    Refresh refresh{*this, dataBase, nodes, views, marking, selection, remover, sources, builder};
     MetaNodes metaNodes{*this, dataBase, config, nodes, views, remover, builder};
     AncestorChain ancestors{*this, dataBase, config, nodes, owner, sources, builder};
     bool notifying_ = false;

@@ -80,7 +80,7 @@ void OwnerGate::NotifySelected(NodeId node) const {
 }
 
 void OwnerGate::NotifyDeselected(NodeId node) const {
-    if (const BrowserNode* instance = Gate(node); owner_ && instance) owner_->NotifyDeselected(*instance);
+    if (owner_) owner_->NotifyDeselected(Gate(node));
 }
 
 const BrowserNode* OwnerGate::Gate(NodeId node) const {

@@ -24,6 +24,7 @@ public:
     void NotifyMarked(NodeId node) const;
     void NotifyUnmarked(NodeId node) const;
     void NotifySelected(NodeId node) const;
+    // Also for a node that is gone, since the selection has changed all the same.
     void NotifyDeselected(NodeId node) const;
     // Whether the branch is to open or shut.
     bool NotifyDoubleClick(NodeId node) const;

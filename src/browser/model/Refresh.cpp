@@ -53,16 +53,17 @@ void Refresh::Reload(const LoadedNodes& loaded, KeepNodes keep) {
     marking_.PropagateMarkUp(MarkParents::No);
 }
 
-void Refresh::Run(NodeId branch, KeepNodes keep) {
+SelectionChange Refresh::Run(NodeId branch, KeepNodes keep) {
     const kit::WaitCursor wait;
     ITreeViews& trees = views_.Trees();
     const NodeId root = nodes_.Root()->id;
     if (core_.WantsBlockReports()) core_.ReportBlocks(FindLoadedNodes(nodes_.Find(branch), trees).expanded);
-    if (!nodes_.Find(root)) return;
+    if (!nodes_.Find(root)) return {};
 
     trees.SaveTreeState();
     const std::array current{trees.GetSelectedNodeData(kTrees[0]), trees.GetSelectedNodeData(kTrees[1])};
     const LoadedNodes loaded = FindLoadedNodes(nodes_.Find(branch), trees);
+    const std::uint64_t departed = selection_.Departed().count;
     // One change, or a parent would count as marked between losing its unmarked children and getting new
     // ones.
     core_.Change([&] {
@@ -73,7 +74,11 @@ void Refresh::Run(NodeId branch, KeepNodes keep) {
     });
     builder_.RenameLooseNodes();
     views_.Lists().RefreshLists();
+    // A refresh only ever takes instances out of the selection.
+    SelectionChange change;
+    if (selection_.Departed().count != departed) change.removed = selection_.Departed().last;
     for (std::size_t i = 0; i < kTrees.size(); ++i) trees.SelectNode(current[i], kTrees[i]);
+    return change;
 }
 
 }  // namespace gorq

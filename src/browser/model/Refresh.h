@@ -1,6 +1,7 @@
 #pragma once
 
 #include "browser/model/BrowserModel.h"
+#include "browser/model/Selection.h"
 
 namespace gorq {
 
@@ -18,17 +19,20 @@ class ViewUpdates;
 class Refresh {
 public:
     Refresh(ModelCore& core, CDataBaseIF& dataBase, NodeStore& nodes, ViewUpdates& views, Marking& marking,
-            NodeRemover& remover, const ChildSources& sources, ChildBuilder& builder)
+            const Selection& selection, NodeRemover& remover, const ChildSources& sources,
+            ChildBuilder& builder)
         : core_(core),
           dataBase_(dataBase),
           nodes_(nodes),
           views_(views),
           marking_(marking),
+          selection_(selection),
           remover_(remover),
           sources_(sources),
           builder_(builder) {}
 
-    void Run(NodeId branch, KeepNodes keep);
+    // Gives what it did to the selection, which the owner is to hear of once the focus has moved.
+    SelectionChange Run(NodeId branch, KeepNodes keep);
 
 private:
     struct LoadedNodes;
@@ -41,6 +45,7 @@ private:
     NodeStore& nodes_;
     ViewUpdates& views_;
     Marking& marking_;
+    const Selection& selection_;
     NodeRemover& remover_;
     const ChildSources& sources_;
     ChildBuilder& builder_;

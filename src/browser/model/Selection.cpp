@@ -47,6 +47,7 @@ void Selection::AddToSelection(BrowserNode& node) {
 
 void Selection::Deselect(BrowserObject& object) {
     if (!object.selectedNode) return;
+    departed_ = {departed_.count + 1, object.selectedNode->id};
     object.selectedNode = nullptr;
     selected_.Remove(std::exchange(object.selectionTicket, ObjectSequence::kNoTicket));
     HighlightTwins(object);

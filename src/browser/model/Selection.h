@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "browser/model/BrowserObject.h"
@@ -22,6 +23,13 @@ public:
     Selection(NodeStore& nodes, ViewUpdates& views) : nodes_(nodes), views_(views) {}
 
     const ObjectSequence& Selected() const { return selected_; }
+    // How many instances have left the selection, and the last of them, so that a step that deselects in
+    // many places can tell the owner once.
+    struct Departures {
+        std::uint64_t count = 0;
+        NodeId last = NodeId::None;
+    };
+    const Departures& Departed() const { return departed_; }
 
     // The nodes are selectable. An instance that the trees cannot highlight stays selected, since the user
     // had no means of keeping it.
@@ -44,6 +52,7 @@ private:
     NodeStore& nodes_;
     ViewUpdates& views_;
     ObjectSequence selected_;
+    Departures departed_;
 };
 
 }  // namespace gorq

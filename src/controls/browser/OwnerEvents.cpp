@@ -50,7 +50,7 @@ void OwnerEvents::NotifySelected(const BrowserNode& /*node*/) {
     control_.Fire(eEventSelectionChanged);
 }
 
-void OwnerEvents::NotifyDeselected(const BrowserNode& /*node*/) {
+void OwnerEvents::NotifyDeselected(const BrowserNode* /*node*/) {
     control_.Fire(eEventSelectionChanged);
 }
 

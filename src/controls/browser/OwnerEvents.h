@@ -20,7 +20,7 @@ public:
     void NotifyMarked(const BrowserNode& node) override;
     void NotifyUnmarked(const BrowserNode& node) override;
     void NotifySelected(const BrowserNode& node) override;
-    void NotifyDeselected(const BrowserNode& node) override;
+    void NotifyDeselected(const BrowserNode* node) override;
     void NotifyDoubleClick(const BrowserNode& node, bool& openBranch) override;
     bool ShowFilterDialog(bool open, HWND parent) override;
     void NotifyHelp(unsigned context) override;

@@ -156,6 +156,53 @@ TEST(Refresh, OnlyTheOneAfterAFilterSwitchUnmarksWhatIsHidden) {
     EXPECT_EQ(browser.Selected(), Texts{});
 }
 
+// A refresh that changes the selection tells the owner once, after the focus has moved, as a click would.
+TEST(Refresh, TellsTheOwnerWhenItChangesTheSelection) {
+    const std::string withoutFullLoad = Replaced(SmallStoreJson(), R"("Run:8", )", "");
+    const struct {
+        const char* change;
+        std::string store;
+        int fasterThan;  // Lets only these runs pass, or all for 0.
+        KeepNodes keep;
+        Texts selected;
+        Texts events;
+    } cases[] = {
+        {"vanished",
+         Replaced(withoutFullLoad,
+                  R"({"id": 8, "name": "Full load", "started": "2004-01-05T08:00:00", "speed": 6000, )"
+                  R"("project": "Project:1"},)",
+                  ""),
+         0,
+         KeepNodes::Yes,
+         {L"Idle"},
+         {L"Focus Start-up 2", L"Deselected -"}},
+        {"shown nowhere",
+         Replaced(withoutFullLoad, R"(, "project": "Project:1"},)", "},"),
+         0,
+         KeepNodes::Yes,
+         {L"Idle", L"Full load"},
+         {L"Focus Start-up 2"}},
+        {"filtered",
+         SmallStoreJson(),
+         1000,
+         KeepNodes::No,
+         {L"Full load"},
+         {L"Focus Start-up 2", L"Deselected -"}},
+    };
+    for (const auto& [change, store, fasterThan, keep, selected, events] : cases) {
+        CheckedBrowser browser;
+        browser.Select({L"Start-up/Idle", L"Start-up/Full load"});
+        browser->Trees().SelectNode(browser.Reach(L"Start-up"), Component::LowerTree);
+        browser.Owner().Take();
+
+        browser.Store().File().Write(store);
+        if (fasterThan != 0) browser.FilterRuns(fasterThan);
+        browser.Model().RefreshNode(NodeId::None, keep);
+        EXPECT_EQ(browser.Selected(), selected) << change;
+        EXPECT_EQ(browser.Owner().Take({L"Focus", L"Selected", L"Deselected"}), events) << change;
+    }
+}
+
 TEST(Refresh, AFilterThatComesAndGoesMarksNothing) {
     CheckedBrowser browser({.levels = {"Run"}, .browseOptions = kWithMetaNodes});
     browser.Mark(L"Full load");

@@ -137,6 +137,44 @@ TEST(EventsAtActivation, TheHostIsAskedForItsMainWindow) {
     EXPECT_EQ(type, VT_BYREF | VT_UINT);
 }
 
+// A host that follows the events must not keep an element that a refresh has taken away.
+TEST_F(EventsTest, ARefreshThatChangesTheSelectionSaysSo) {
+    const std::string withoutFullLoad = Replaced(SmallStoreJson(), R"("Run:8", )", "");
+    const struct {
+        const char* change;
+        std::string store;
+        std::vector<std::wstring> selected;
+        int events;
+    } cases[] = {
+        {"vanished",
+         Replaced(withoutFullLoad,
+                  R"({"id": 8, "name": "Full load", "started": "2004-01-05T08:00:00", "speed": 6000, )"
+                  R"("project": "Project:1"},)",
+                  ""),
+         {},
+         1},
+        {"shown nowhere",
+         Replaced(withoutFullLoad, R"(, "project": "Project:1"},)", "},"),
+         {L"Full load"},
+         0},
+    };
+    for (const auto& [change, store, selected, events] : cases) {
+        store_.File().Write(SmallStoreJson());
+        EXPECT_EQ(Control()->RefreshAll(), S_OK);
+        host_.Expand({L"Engine lab", L"Start-up"});
+        Select(L"Full load");
+        host_.Events().Clear();
+
+        store_.File().Write(store);
+        EXPECT_EQ(Control()->RefreshAll(), S_OK);
+        EXPECT_EQ(host_.Selected(), selected) << change;
+        EXPECT_EQ(host_.Events().Count(eEventSelectionChanged), events) << change;
+        if (events != 0) {
+            EXPECT_EQ(host_.Events().Ids().back(), eEventSelectionChanged) << "after the focus";
+        }
+    }
+}
+
 // What a host does inside an event, at every event that a user can bring about.
 class ReentryTest : public EventsTest, public testing::WithParamInterface<enumEventId> {
 protected:
