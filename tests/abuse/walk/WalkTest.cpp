@@ -56,10 +56,9 @@ struct FoundFault {
 };
 
 constexpr FoundFault kFoundFaults[] = {
-    // A refresh left an open item without the items of its node's children.
-    {5013, 774},
-    {5065, 901},
-    {5227, 117},
+    // A refresh left an open item without the items of its node's children. Since a refresh reports what it
+    // does to the selection, the first two walk another way; the others still lead to that fault.
+    {5013, 774}, {5065, 901}, {5227, 117}, {5334, 401}, {5376, 360}, {5390, 445},
 };
 
 TEST(Abuse, WalksThatOnceFoundAFaultFindNoneNow) {
