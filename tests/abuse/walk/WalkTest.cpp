@@ -62,7 +62,7 @@ constexpr FoundFault kFoundFaults[] = {
 };
 
 TEST(Abuse, WalksThatOnceFoundAFaultFindNoneNow) {
-    kit::ModuleUse::Enter();
+    kit::ModuleUse::Run([] {});
     Tallies tallies;
     for (const FoundFault& fault : kFoundFaults) WalkWith(fault.seed, fault.steps, tallies);
     kit::ModuleUse::End();
