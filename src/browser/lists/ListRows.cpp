@@ -26,6 +26,8 @@ std::vector<RowKey> ListRows::Keys() const {
 }
 
 void ListRows::Append(Row row) {
+    // A row that arrives later takes nobody's place.
+    SettleHolders();
     // A list that is never looked at must not grow without end.
     if (slots_.size() > 2 * slotOf_.size()) CloseGaps();
     if (slotOf_.try_emplace(row.key, slots_.size()).second) slots_.emplace_back(Slot{row});
@@ -36,13 +38,15 @@ void ListRows::Remove(RowKey key) {
     if (found == slotOf_.end()) return;
     std::optional<Slot>& slot = slots_[found->second];
     if (slot->selected) --selectedCount_;
+    for (Holder* holder : {&focused_, &anchor_}) {
+        if (holder->key == key) *holder = {.leftSlot = found->second};
+    }
     slot.reset();
     slotOf_.erase(found);
-    if (focused_ == key) focused_.reset();
-    if (anchor_ == key) anchor_.reset();
 }
 
 void ListRows::Reorder(std::span<const RowKey> keys) {
+    SettleHolders();
     std::vector<std::optional<Slot>> reordered;
     reordered.reserve(keys.size());
     for (const RowKey key : keys) {
@@ -102,7 +106,35 @@ void ListRows::SetSelection(std::span<const int> selected) {
     for (const int position : selected) Select(position, true);
 }
 
+void ListRows::SettleHolders() const {
+    Settle(focused_);
+    Settle(anchor_);
+}
+
+// Several rows may have left since: the first that remains after the slot takes the place, else the last
+// before it, as if they had left one by one.
+void ListRows::Settle(Holder& holder) const {
+    if (!holder.leftSlot) return;
+    const size_t left = *std::exchange(holder.leftSlot, std::nullopt);
+    const auto after = std::find_if(slots_.begin() + static_cast<std::ptrdiff_t>(left), slots_.end(),
+                                    [](const std::optional<Slot>& slot) { return slot.has_value(); });
+    if (after != slots_.end()) {
+        holder.key = (*after)->row.key;
+        return;
+    }
+    const auto before =
+        std::find_if(slots_.rbegin() + static_cast<std::ptrdiff_t>(slots_.size() - left), slots_.rend(),
+                     [](const std::optional<Slot>& slot) { return slot.has_value(); });
+    if (before != slots_.rend()) holder.key = (*before)->row.key;
+}
+
+int ListRows::PositionOrNone(const Holder& holder) const {
+    SettleHolders();
+    return holder.key ? PositionOf(*holder.key) : kNoRow;
+}
+
 void ListRows::CloseGaps() const {
+    SettleHolders();
     if (slots_.size() == slotOf_.size()) return;
     size_t kept = 0;
     for (size_t slot = 0; slot < slots_.size(); ++slot) {

@@ -12,8 +12,10 @@ namespace gorq {
 using RowKey = std::uint64_t;
 
 // The rows of a list in their order, which of them are selected, which one has the focus and where a range of
-// the user's starts. All of it follows the rows through sorts and removals. Removing a row takes constant
-// time: the gaps are closed together when a position is next needed.
+// the user's starts. All of it follows the rows through sorts and removals; when the row that has the focus
+// or the anchor leaves, the row that takes its place gets it, or the row before it for the last, as in the
+// platform's list view. Removing a row takes constant time: the gaps are closed together when a position is
+// next needed.
 class ListRows {
 public:
     static constexpr int kNoRow = -1;
@@ -53,8 +55,8 @@ public:
     int FocusedPosition() const { return PositionOrNone(focused_); }
     int AnchorPosition() const { return PositionOrNone(anchor_); }
     // kNoRow, or a position outside the list, leaves none.
-    void SetFocused(int position) { focused_ = KeyAt(position); }
-    void SetAnchor(int position) { anchor_ = KeyAt(position); }
+    void SetFocused(int position) { focused_ = {KeyAt(position)}; }
+    void SetAnchor(int position) { anchor_ = {KeyAt(position)}; }
 
 private:
     struct Slot {
@@ -62,15 +64,24 @@ private:
         bool selected = false;
     };
 
+    // The row that has the focus or the anchor, or the slot that it left until the gaps are closed.
+    struct Holder {
+        std::optional<RowKey> key;
+        std::optional<size_t> leftSlot;
+    };
+
     void CloseGaps() const;
+    // Gives the rows that took the places of those that left their holders.
+    void SettleHolders() const;
+    void Settle(Holder& holder) const;
     std::optional<RowKey> KeyAt(int position) const;
-    int PositionOrNone(const std::optional<RowKey>& key) const { return key ? PositionOf(*key) : kNoRow; }
+    int PositionOrNone(const Holder& holder) const;
 
     mutable std::vector<std::optional<Slot>> slots_;
     mutable std::unordered_map<RowKey, size_t> slotOf_;
     int selectedCount_ = 0;
-    std::optional<RowKey> focused_;
-    std::optional<RowKey> anchor_;
+    mutable Holder focused_;
+    mutable Holder anchor_;
 };
 
 }  // namespace gorq
