@@ -112,6 +112,26 @@ void Gesture(POINT point, std::initializer_list<DWORD> actions, Modifiers modifi
     QueueMouse(point, actions, data);
 }
 
+// Presses on `from`, moves to `to` and releases there once `hold` is true.
+void DragThrough(POINT from, POINT to, Modifiers modifiers, const std::function<bool()>& hold) {
+    PlaceMouse(from);
+    const HeldKeys held(modifiers);
+    const auto step = [](POINT point, DWORD action) {
+        return [=] {
+            QueueMouse(point, {action});
+            return true;
+        };
+    };
+    const POINT halfway = {(from.x + to.x) / 2, (from.y + to.y) / 2};
+    const Script script(
+        {step(to, MOUSEEVENTF_MOVE), step(to, MOUSEEVENTF_MOVE), hold, step(to, MOUSEEVENTF_LEFTUP)});
+    // The first move comes with the press, as a loop that waits for it may not serve timers.
+    QueueMouse(from, {MOUSEEVENTF_LEFTDOWN});
+    QueueMouse(halfway, {MOUSEEVENTF_MOVE});
+    if (!PumpUntil([&] { return script.IsDone(); })) throw std::runtime_error("the drag did not end");
+    script.ThrowFailure();
+}
+
 }  // namespace
 
 POINT ScreenPoint(HWND window, POINT client) {
@@ -148,8 +168,8 @@ void DoubleClick(POINT point) {
     Gesture(point, {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP});
 }
 
-void RightClick(POINT point) {
-    Gesture(point, {MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP});
+void RightClick(POINT point, Modifiers modifiers) {
+    Gesture(point, {MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP}, modifiers);
 }
 
 void TurnWheel(POINT point, int notches) {
@@ -157,26 +177,14 @@ void TurnWheel(POINT point, int notches) {
 }
 
 void Drag(POINT from, POINT to, Modifiers modifiers, const std::function<void()>& beforeRelease) {
-    PlaceMouse(from);
-    const HeldKeys held(modifiers);
-    const auto step = [](POINT point, DWORD action) {
-        return [=] {
-            QueueMouse(point, {action});
-            return true;
-        };
-    };
-    const POINT halfway = {(from.x + to.x) / 2, (from.y + to.y) / 2};
-    const Script script({step(to, MOUSEEVENTF_MOVE), step(to, MOUSEEVENTF_MOVE),
-                         [&] {
-                             if (beforeRelease) beforeRelease();
-                             return true;
-                         },
-                         step(to, MOUSEEVENTF_LEFTUP)});
-    // The first move comes with the press, as a loop that waits for it may not serve timers.
-    QueueMouse(from, {MOUSEEVENTF_LEFTDOWN});
-    QueueMouse(halfway, {MOUSEEVENTF_MOVE});
-    if (!PumpUntil([&] { return script.IsDone(); })) throw std::runtime_error("the drag did not end");
-    script.ThrowFailure();
+    DragThrough(from, to, modifiers, [&] {
+        if (beforeRelease) beforeRelease();
+        return true;
+    });
+}
+
+void DragAndHold(POINT from, POINT to, const std::function<bool()>& release) {
+    DragThrough(from, to, {}, release);
 }
 
 void QueueKey(WORD key) {

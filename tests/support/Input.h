@@ -24,12 +24,14 @@ void MoveMouse(POINT point);
 void Click(POINT point, Modifiers modifiers = {});
 void Click(HWND window);
 void DoubleClick(POINT point);
-void RightClick(POINT point);
+void RightClick(POINT point, Modifiers modifiers = {});
 // Positive notches turn the wheel away from the user, which scrolls up.
 void TurnWheel(POINT point, int notches);
 // Drags with the left button, also through a modal drag loop. `beforeRelease` runs while the mouse rests
 // on `to`; it must not handle messages, but it may queue input.
 void Drag(POINT from, POINT to, Modifiers modifiers = {}, const std::function<void()>& beforeRelease = {});
+// Drags with the left button and holds it on `to`, while messages are handled, until `release` is true.
+void DragAndHold(POINT from, POINT to, const std::function<bool()>& release);
 
 void PressKey(WORD key, Modifiers modifiers = {});
 void TypeText(std::wstring_view text);

@@ -46,7 +46,7 @@ bool ListInput::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 // A press whose release never came is forgotten.
 void ListInput::OnButtonDown(POINT point, WPARAM keys) {
     EndMarquee();
-    pressedRow_.reset();
+    pressed_.reset();
     list_.Focus();
     ListRows& rows = list_.rows_;
     const std::optional<int> row = RowAt(point);
@@ -59,23 +59,26 @@ void ListInput::OnButtonDown(POINT point, WPARAM keys) {
     Selecting selecting =
         kit::SelectingFor(IsMultipleSelection(), keys & MK_SHIFT, keys & MK_CONTROL, Selecting::Toggle);
     if (selecting == Selecting::Only && rows.IsSelected(*row)) {
-        pressedRow_ = rows.At(*row)->key;
+        pressed_ = Press{rows.At(*row)->key, point};
         selecting = Selecting::Nothing;
     }
     GoTo(*row, selecting);
 }
 
+// A pointer that stayed where it pressed is still on its row, though rows above it may have left meanwhile.
 void ListInput::OnButtonUp(POINT point) {
     EndMarquee();
-    const std::optional<RowKey> pressed = std::exchange(pressedRow_, std::nullopt);
-    const int row = pressed ? list_.rows_.PositionOf(*pressed) : ListRows::kNoRow;
-    if (row != ListRows::kNoRow && RowAt(point) == row) GoTo(row, Selecting::Only);
+    const std::optional<Press> pressed = std::exchange(pressed_, std::nullopt);
+    if (!pressed) return;
+    const int row = list_.rows_.PositionOf(pressed->row);
+    const bool onRow = RowAt(point) == row || kit::IsNear(pressed->point, point, SM_CXDRAG, SM_CYDRAG);
+    if (row != ListRows::kNoRow && onRow) GoTo(row, Selecting::Only);
 }
 
 // A row that is selected keeps the rest of the selection, for the context menu.
 void ListInput::OnSecondButtonDown(POINT point, WPARAM keys) {
     EndMarquee();
-    pressedRow_.reset();
+    pressed_.reset();
     list_.Focus();
     const std::optional<int> row = RowAt(point, true);
     if (!row) return DeselectAll();
@@ -190,12 +193,14 @@ bool ListInput::IsMultipleSelection() const {
     return !list_.IsSingleSelection();
 }
 
+// Only a row that is selected anew, or toggled, becomes the anchor; a move that leaves the selection keeps
+// it.
 void ListInput::GoTo(int row, Selecting selecting) {
     ListRows& rows = list_.rows_;
     const bool extends = selecting == Selecting::Range || selecting == Selecting::AddRange;
-    if (!extends) {
+    if (selecting == Selecting::Only || selecting == Selecting::Toggle) {
         rows.SetAnchor(row);
-    } else if (rows.AnchorPosition() == ListRows::kNoRow) {
+    } else if (extends && rows.AnchorPosition() == ListRows::kNoRow) {
         rows.SetAnchor(rows.FocusedPosition() == ListRows::kNoRow ? row : rows.FocusedPosition());
     }
     const int anchor = rows.AnchorPosition();

@@ -53,7 +53,11 @@ private:
 
     ToListCtrl& list_;
     // A press on a selected row leaves the others selected until it is released.
-    std::optional<RowKey> pressedRow_;
+    struct Press {
+        RowKey row = 0;
+        POINT point = {};
+    };
+    std::optional<Press> pressed_;
     std::optional<Marquee> marquee_;
     kit::TypeAhead typeAhead_;
     bool skipCharacter_ = false;

@@ -1,6 +1,7 @@
 #include "kit/ui/RowInput.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace kit {
 namespace {
@@ -33,6 +34,11 @@ std::optional<int> RowAfterKey(UINT key, int row, int count, int top, int perPag
         default:
             return std::nullopt;
     }
+}
+
+bool IsNear(POINT a, POINT b, int widthMetric, int heightMetric) {
+    return std::abs(a.x - b.x) <= GetSystemMetrics(widthMetric) &&
+           std::abs(a.y - b.y) <= GetSystemMetrics(heightMetric);
 }
 
 bool StartsWithIgnoringCase(std::wstring_view text, std::wstring_view prefix) {

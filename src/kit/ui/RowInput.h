@@ -21,6 +21,9 @@ Selecting SelectingFor(bool multiple, bool shift, bool control, Selecting withCo
 // next turns it. Nothing for another key; the row may lie outside the list.
 std::optional<int> RowAfterKey(UINT key, int row, int count, int top, int perPage);
 
+// Whether two points lie within the distance that the system metrics give, such as SM_CXDRAG and SM_CYDRAG.
+bool IsNear(POINT a, POINT b, int widthMetric, int heightMetric);
+
 bool StartsWithIgnoringCase(std::wstring_view text, std::wstring_view prefix);
 
 // Typing the first letters of a row's text goes to the row. The same letter again and again steps through the

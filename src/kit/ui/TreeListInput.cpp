@@ -11,11 +11,6 @@
 namespace kit {
 namespace {
 
-bool IsNear(POINT a, POINT b, int widthMetric, int heightMetric) {
-    return std::abs(a.x - b.x) <= GetSystemMetrics(widthMetric) &&
-           std::abs(a.y - b.y) <= GetSystemMetrics(heightMetric);
-}
-
 DWORD MessageTime() {
     return static_cast<DWORD>(GetMessageTime());
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <utility>
@@ -476,9 +477,30 @@ TEST(InstanceList, AListThatShrinksScrollsBackToItsRows) {
     EXPECT_EQ(list.SelectedRows(), std::vector<int>{});
 }
 
+// One project with the runs of these ids, each named after its id.
+std::string RunsJson(const std::vector<int>& ids) {
+    std::string references;
+    std::string runs;
+    for (const int id : ids) {
+        const std::string separator = references.empty() ? "" : ", ";
+        references += separator + "\"Run:" + std::to_string(id) + '"';
+        runs += separator + R"({"id": )" + std::to_string(id) + R"(, "name": "Run )" + std::to_string(id) +
+                R"(", "speed": )" + std::to_string(id) + R"(, "project": "Project:1"})";
+    }
+    return LabStoreJson(R"("Project": [{"id": 1, "name": "Lab", "runs": [)" + references +
+                        R"(]}], "Run": [)" + runs + "]");
+}
+
+std::vector<int> Numbers(int first, int last) {
+    std::vector<int> numbers;
+    for (int number = first; number <= last; ++number) numbers.push_back(number);
+    return numbers;
+}
+
 // A shown browser in multiple-selection mode whose attribute list holds every run, all marked.
 struct MarkedRuns {
-    explicit MarkedRuns(int count) : browser(ConfigurationOptions{}, BigStoreJson(count)) {
+    explicit MarkedRuns(int count) : MarkedRuns(std::string(BigStoreJson(count))) {}
+    explicit MarkedRuns(const std::string& storeJson) : browser(ConfigurationOptions{}, storeJson) {
         browser->SetMultipleSelection(true);
         browser.Show();
         runs = browser.Search(L"Run");
@@ -495,6 +517,99 @@ struct MarkedRuns {
     TestBrowser browser;
     std::vector<NodeId> runs;
 };
+
+// Twelve runs, "Run 1" in row 0 to "Run 12" in row 11, all in sight.
+struct TwelveRuns : MarkedRuns {
+    TwelveRuns() : MarkedRuns(RunsJson(Numbers(1, kCount))) {
+        List().Focus();
+        PumpMessages();
+    }
+
+    POINT Cell(int row) { return ListCellPoint(List().Handle(), row); }
+    // The rows of these runs leave the list at a refresh.
+    void Remove(std::initializer_list<int> ids) {
+        std::vector<int> kept = Numbers(1, kCount);
+        std::erase_if(kept, [&](int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); });
+        browser.Store().File().Write(RunsJson(kept));
+        browser->RefreshNode(NodeId::None);
+        PumpMessages();
+    }
+    std::vector<int> Selected() { return List().SelectedRows(); }
+
+    static constexpr int kCount = 12;
+};
+
+TEST(InstanceList, TheRowThatTakesTheFocusedRowsPlaceGetsTheFocus) {
+    const struct {
+        const char* what;
+        int focused;
+        std::function<void(TwelveRuns&)> remove;
+        int expectedFocus;
+    } cases[] = {
+        {"a mark box", 5, [](TwelveRuns& runs) { Click(ListStateImagePoint(runs.List().Handle(), 5)); }, 5},
+        {"Space", 5, [](TwelveRuns&) { PressKey(VK_SPACE); }, 5},
+        {"a refresh", 5, [](TwelveRuns& runs) { runs.Remove({6}); }, 5},
+        {"a refresh, for the last row", 11, [](TwelveRuns& runs) { runs.Remove({12}); }, 10},
+    };
+    for (const auto& test : cases) {
+        TwelveRuns runs;
+        Click(runs.Cell(test.focused));
+        test.remove(runs);
+        EXPECT_EQ(runs.List().RowCount(), TwelveRuns::kCount - 1) << test.what;
+        EXPECT_EQ(runs.List().FocusedRow(), test.expectedFocus) << test.what;
+        PressKey(VK_DOWN);
+        EXPECT_EQ(runs.Selected(), std::vector{std::min(test.expectedFocus + 1, TwelveRuns::kCount - 2)})
+            << test.what;
+    }
+}
+
+// Rows 3 to 8 are selected from row 3; what keeps row 3 the row from which Shift and a click select?
+TEST(InstanceList, TheAnchorStaysWhereThePlatformsListKeepsIt) {
+    const struct {
+        const char* what;
+        std::function<void(TwelveRuns&)> act;
+    } cases[] = {
+        {"a right click on a selected row",
+         [](TwelveRuns& runs) { ReadMenu([&] { RightClick(runs.Cell(5)); }); }},
+        {"Shift and a right click",
+         [](TwelveRuns& runs) { ReadMenu([&] { RightClick(runs.Cell(11), {VK_SHIFT}); }); }},
+        {"Control and a right click",
+         [](TwelveRuns& runs) { ReadMenu([&] { RightClick(runs.Cell(1), {VK_CONTROL}); }); }},
+        {"a drag from a selected row",
+         [](TwelveRuns& runs) { Drag(runs.Cell(5), CenterOf(runs.browser->Handle())); }},
+        {"Control and Down", [](TwelveRuns&) { PressKey(VK_DOWN, {VK_CONTROL}); }},
+        {"Control and Up", [](TwelveRuns&) { PressKey(VK_UP, {VK_CONTROL}); }},
+        {"Control and Home", [](TwelveRuns&) { PressKey(VK_HOME, {VK_CONTROL}); }},
+        {"Control and End", [](TwelveRuns&) { PressKey(VK_END, {VK_CONTROL}); }},
+        {"Control and Page Down", [](TwelveRuns&) { PressKey(VK_NEXT, {VK_CONTROL}); }},
+        {"its row leaving at a refresh, to the row that takes its place",
+         [](TwelveRuns& runs) { runs.Remove({4}); }},
+    };
+    for (const auto& test : cases) {
+        TwelveRuns runs;
+        Click(runs.Cell(3));
+        Click(runs.Cell(8), {VK_SHIFT});
+        test.act(runs);
+        Click(runs.Cell(10), {VK_SHIFT});
+        EXPECT_EQ(runs.Selected(), Numbers(3, 10)) << test.what;
+    }
+}
+
+TEST(InstanceList, AClickOnASelectedRowSelectsItAloneThoughARowAboveLeavesMeanwhile) {
+    TwelveRuns runs;
+    Click(runs.Cell(3));
+    Click(runs.Cell(8), {VK_SHIFT});
+    bool refreshed = false;
+    runs.browser.Owner().onEvent = [&](const std::wstring& line) {
+        if (line.starts_with(L"Focus") && !std::exchange(refreshed, true)) runs.Remove({2});
+    };
+    Click(runs.Cell(5));
+    runs.browser.Owner().onEvent = nullptr;
+
+    ASSERT_TRUE(refreshed);
+    EXPECT_EQ(runs.browser.ListLabels(Component::AttributeList).at(4), L"Run 6");
+    EXPECT_EQ(runs.Selected(), std::vector{4});
+}
 
 TEST(InstanceList, ALargeSelectionScrollsIntoViewAndStaysWithItsRows) {
     constexpr int kRuns = 2000;
@@ -551,11 +666,12 @@ TEST(InstanceList, AScatteredSelectionFollowsItsRowsThroughSortsAndRemovals) {
     EXPECT_EQ(NodeId{list.Rows().At(list.FocusedRow())->key}, focused);
     EXPECT_EQ(list.RowCount(), kRuns - 1);
 
+    const int focusedRow = list.FocusedRow();
     model.UnmarkNode(focused);
     PumpMessages();
     expected.erase(focused);
     EXPECT_EQ(selected(), expected);
-    EXPECT_EQ(list.FocusedRow(), kit::List::kNone) << "the focus goes with its row";
+    EXPECT_EQ(list.FocusedRow(), focusedRow) << "the row that takes its place gets the focus";
 }
 
 TEST(InstanceList, WidthsGivenBeforeThereIsAWindowComeBackAndColumnsSurviveANewSelectType) {
