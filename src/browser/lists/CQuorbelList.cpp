@@ -140,17 +140,23 @@ void CQuorbelList::OnSize(int /*width*/, int /*height*/) {
 LRESULT CQuorbelList::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     const bool leftButton = message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK;
     if (leftButton || message == WM_KEYDOWN) SetSingleSelection(!Model().GetConfig().IsMultipleSelection());
-    if (leftButton && OnButtonDown(kit::PointFromParam(lParam))) return 0;
+    if (leftButton && OnButtonDown(kit::PointFromParam(lParam), message == WM_LBUTTONDBLCLK)) return 0;
     if (message == WM_KEYDOWN) OnKeyDown(wParam);
     return ToListCtrl::HandleMessage(message, wParam, lParam);
 }
 
-// The control does not get a click on a mark box, as it would change the selection that the click is for.
-bool CQuorbelList::OnButtonDown(POINT point) {
+// The control does not get a click on a mark box, as it would change the selection that the click is for. The
+// second press of a double click changes only the row that the first one changed: when that row left the
+// list, another one has moved under the pointer.
+bool CQuorbelList::OnButtonDown(POINT point, bool secondPress) {
+    const std::optional<RowKey> toggled = std::exchange(toggledRow_, std::nullopt);
     const Hit hit = HitTest(point);
-    if (!hit.OnStateImage() || StateImage(hit.row) == 0) return false;
+    const std::optional<ListRows::Row> row = Rows().At(hit.row);
+    if (!row || !hit.OnStateImage() || StateImage(hit.row) == 0) return false;
+    if (secondPress && toggled && *toggled != row->key) return true;
     Focus();
     ToggleMark(hit.row);
+    toggledRow_ = row->key;
     return true;
 }
 

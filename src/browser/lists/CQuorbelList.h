@@ -58,7 +58,7 @@ private:
     // Null for a row whose node has gone.
     std::vector<Quellbase::ToInstDa*> InstancesOf(std::span<const RowKey> rows) const;
     void ApplyPendingWidths();
-    bool OnButtonDown(POINT point);
+    bool OnButtonDown(POINT point, bool secondPress);
     void OnKeyDown(WPARAM key);
     void ToggleMark(int row);
     void ChooseAttributes();
@@ -69,6 +69,8 @@ private:
     std::shared_ptr<AttribSelTree> tree_;
     // The last width that the window had; 0 before it had any.
     int width_ = 0;
+    // The row whose mark the last press of the left button changed.
+    std::optional<RowKey> toggledRow_;
     // Settings whose widths wait for the list to have one.
     std::optional<ListColumns> pendingWidths_;
 };

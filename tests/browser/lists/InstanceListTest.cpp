@@ -137,6 +137,20 @@ TEST_F(InstanceListTest, AMarkBoxTogglesItsRowOrAllSelectedRows) {
               (Texts{L"Unmarked Idle", L"Unmarked Night", L"Key Idle 32 8"}));
 }
 
+TEST_F(InstanceListTest, ADoubleClickOnAMarkBoxChangesOnlyTheInstanceThatItPointsAt) {
+    ListAllRuns();
+    Texts marked = browser_.Marked();
+    std::erase(marked, Cells(Listed())[1]);
+    DoubleClick(ListStateImagePoint(Listed().Handle(), 1));
+    EXPECT_EQ(browser_.Marked(), marked) << "the row that moved under the pointer stays marked";
+
+    ClickTab(kHitsTab);
+    DoubleClick(ListStateImagePoint(Hits().Handle(), 0));
+    const Texts after = browser_.Marked();
+    EXPECT_EQ(std::set(after.begin(), after.end()), std::set(marked.begin(), marked.end()))
+        << "a row that stays changes twice, as in the trees";
+}
+
 TEST_F(InstanceListTest, TheOwnerHearsOfEachMoveOfTheFocusOnce) {
     ClickTab(kHitsTab);
     Click(Cell(Hits(), 0));
