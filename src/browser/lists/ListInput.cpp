@@ -1,7 +1,6 @@
 #include "browser/lists/ListInput.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 #include "browser/lists/ToListCtrl.h"
@@ -9,6 +8,13 @@
 #include "kit/ui/KeyState.h"
 
 namespace gorq {
+namespace {
+
+// The control's own timers have other identifiers.
+constexpr UINT_PTR kMarqueeScrollTimer = 0x4D53;
+constexpr UINT kMarqueeScrollIntervalMs = 30;
+
+}  // namespace
 
 using kit::Selecting;
 
@@ -27,6 +33,10 @@ bool ListInput::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CAPTURECHANGED:
             EndMarquee();
             return false;
+        case WM_TIMER:
+            if (wParam != kMarqueeScrollTimer) return false;
+            OnScrollTimer();
+            return true;
         case WM_RBUTTONDOWN:
             OnSecondButtonDown(kit::PointFromParam(lParam), wParam);
             return true;
@@ -105,11 +115,11 @@ void ListInput::StartMarquee(POINT point, bool adding) {
 // The rows whose icon or label the rectangle touches are selected, beside those that were kept.
 void ListInput::DragMarquee(POINT point) {
     Marquee& marquee = *marquee_;
+    marquee.pointer = point;
     marquee.to = FromFirstRow(point);
-    const bool moved = std::abs(marquee.to.x - marquee.from.x) > GetSystemMetrics(SM_CXDRAG) ||
-                       std::abs(marquee.to.y - marquee.from.y) > GetSystemMetrics(SM_CYDRAG);
-    marquee.shown = marquee.shown || moved;
+    marquee.shown = marquee.shown || !kit::IsNear(marquee.from, marquee.to, SM_CXDRAG, SM_CYDRAG);
     if (!marquee.shown) return;
+    ScrollMarquee(ScrollTowardsPointer() != 0);
 
     ListRows& rows = list_.rows_;
     rows.SelectAll(false);
@@ -127,9 +137,45 @@ void ListInput::DragMarquee(POINT point) {
 }
 
 void ListInput::EndMarquee() {
-    if (!std::exchange(marquee_, std::nullopt)) return;
+    if (!marquee_) return;
+    ScrollMarquee(false);
+    marquee_.reset();
     if (GetCapture() == list_.Handle()) ReleaseCapture();
     list_.Invalidate();
+}
+
+void ListInput::ScrollMarquee(bool scroll) {
+    if (std::exchange(marquee_->scrolling, scroll) == scroll) return;
+    if (scroll) {
+        SetTimer(list_.Handle(), kMarqueeScrollTimer, kMarqueeScrollIntervalMs, nullptr);
+    } else {
+        KillTimer(list_.Handle(), kMarqueeScrollTimer);
+    }
+}
+
+// The pointer rests while the list scrolls, so the rectangle follows the rows that pass under it.
+void ListInput::OnScrollTimer() {
+    const int rows = marquee_ ? ScrollTowardsPointer() : 0;
+    if (rows == 0) {
+        if (marquee_) ScrollMarquee(false);
+        KillTimer(list_.Handle(), kMarqueeScrollTimer);
+        return;
+    }
+    const int top = list_.TopRow();
+    list_.Send(LVM_SCROLL, 0, LPARAM{rows} * kit::Height(list_.RowRect(0)));
+    if (list_.TopRow() != top) DragMarquee(marquee_->pointer);
+}
+
+// The farther the pointer is from the rows, the faster they pass.
+int ListInput::ScrollTowardsPointer() const {
+    const int rowHeight = kit::Height(list_.RowRect(0));
+    if (rowHeight <= 0) return 0;
+    const LONG top = list_.RowRect(list_.TopRow()).top;
+    const LONG bottom = list_.ClientRect().bottom;
+    const LONG y = marquee_->pointer.y;
+    if (y < top) return -(1 + static_cast<int>((top - y) / rowHeight));
+    if (y >= bottom) return 1 + static_cast<int>((y - bottom) / rowHeight);
+    return 0;
 }
 
 std::optional<RECT> ListInput::MarqueeRect() const {

@@ -29,8 +29,10 @@ private:
     struct Marquee {
         POINT from = {};
         POINT to = {};
+        POINT pointer = {};        // In client coordinates, where the rectangle is dragged.
         std::vector<RowKey> kept;  // Selected before.
         bool shown = false;
+        bool scrolling = false;
 
         RECT Area() const;
     };
@@ -42,6 +44,11 @@ private:
     void StartMarquee(POINT point, bool adding);
     void DragMarquee(POINT point);
     void EndMarquee();
+    // While the pointer is above or below the rows, the list scrolls and the rectangle grows with it.
+    void ScrollMarquee(bool scroll);
+    void OnScrollTimer();
+    // Rows to scroll towards the pointer: negative upwards, 0 while the pointer is beside the rows.
+    int ScrollTowardsPointer() const;
     POINT FromFirstRow(POINT point) const;
     void OnCharacter(wchar_t character);
 

@@ -609,6 +609,33 @@ TEST(InstanceList, TheAnchorStaysWhereThePlatformsListKeepsIt) {
     }
 }
 
+TEST(InstanceList, ARectangleHeldBeyondAnEdgeScrollsTheListAndSelectsTheRowsPassed) {
+    constexpr int kRuns = 100;
+    constexpr ULONGLONG kLongestHoldMs = 5000;
+    MarkedRuns marked(kRuns);
+    CQuorbelList& list = marked.List();
+    const HWND handle = list.Handle();
+    const RECT client = list.ClientRect();
+    const auto top = [&] { return static_cast<int>(list.Send(LVM_GETTOPINDEX)); };
+    const auto holdUntil = [&](const std::function<bool()>& done) {
+        const ULONGLONG end = GetTickCount64() + kLongestHoldMs;
+        return [=] { return done() || GetTickCount64() > end; };
+    };
+    const POINT besideRow2 = {ScreenPoint(handle, {client.right - 100, 0}).x, ListCellPoint(handle, 2).y};
+    const LONG labels = ListCellPoint(handle, 0).x;
+    const POINT belowRows = {labels, ScreenPoint(handle, {0, client.bottom + 30}).y};
+    DragAndHold(besideRow2, belowRows,
+                holdUntil([&] { return top() + list.Send(LVM_GETCOUNTPERPAGE) >= kRuns; }));
+    EXPECT_GE(top() + list.Send(LVM_GETCOUNTPERPAGE), kRuns);
+    EXPECT_EQ(list.SelectedRows(), Numbers(2, kRuns - 1));
+
+    const POINT besideLastRow = {besideRow2.x, ListCellPoint(handle, kRuns - 1).y};
+    const POINT aboveRows = {labels, ScreenPoint(handle, {0, -30}).y};
+    DragAndHold(besideLastRow, aboveRows, holdUntil([&] { return top() == 0; }));
+    EXPECT_EQ(top(), 0);
+    EXPECT_EQ(list.SelectedRows(), Numbers(0, kRuns - 1));
+}
+
 TEST(InstanceList, AClickOnASelectedRowSelectsItAloneThoughARowAboveLeavesMeanwhile) {
     TwelveRuns runs;
     Click(runs.Cell(3));
