@@ -226,7 +226,7 @@ void CViewConnect::SetSplitRatio(int thousandths) {
 
 void CViewConnect::SetMultipleSelection(bool multiple) {
     trees_.SetTreeStyleFlag(multiple);
-    lists_.DeselectAll();
+    lists_.ClearSelectionsQuietly();
     // Last, since the owner may hear of a change.
     model_.SetMultipleSelection(multiple);
 }

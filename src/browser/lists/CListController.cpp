@@ -100,8 +100,8 @@ void CListController::SetColumns(Component list, const ListColumns& settings) {
     GetListByType(list).SetColumns(settings);
 }
 
-void CListController::DeselectAll() {
-    for (const Component list : kInstanceLists) GetListByType(list).DeselectAll();
+void CListController::ClearSelectionsQuietly() {
+    for (const Component list : kInstanceLists) GetListByType(list).ClearSelectionQuietly();
 }
 
 void CListController::AddInstances(Component list, std::vector<ItemDescriptor> items) {

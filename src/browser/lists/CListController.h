@@ -48,7 +48,8 @@ public:
     void SetCaption(Component list, const std::wstring& caption);
     ListColumns GetColumns(Component list);
     void SetColumns(Component list, const ListColumns& settings);
-    void DeselectAll();
+    // Leaves nothing selected in the instance lists, without telling anybody.
+    void ClearSelectionsQuietly();
 
     // IListViews
 

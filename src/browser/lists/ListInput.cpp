@@ -10,6 +10,8 @@
 namespace gorq {
 namespace {
 
+// Where the keys start from while no row has the focus.
+constexpr int kAboveFirstRow = -1;
 // The control's own timers have other identifiers.
 constexpr UINT_PTR kMarqueeScrollTimer = 0x4D53;
 constexpr UINT kMarqueeScrollIntervalMs = 30;
@@ -80,9 +82,10 @@ void ListInput::OnButtonUp(POINT point) {
     EndMarquee();
     const std::optional<Press> pressed = std::exchange(pressed_, std::nullopt);
     if (!pressed) return;
-    const int row = list_.rows_.PositionOf(pressed->row);
-    const bool onRow = RowAt(point) == row || kit::IsNear(pressed->point, point, SM_CXDRAG, SM_CYDRAG);
-    if (row != ListRows::kNoRow && onRow) GoTo(row, Selecting::Only);
+    const std::optional<int> row = list_.rows_.PositionOf(pressed->row);
+    if (!row) return;
+    if (RowAt(point) == row || kit::IsNear(pressed->point, point, SM_CXDRAG, SM_CYDRAG))
+        GoTo(*row, Selecting::Only);
 }
 
 // A row that is selected keeps the rest of the selection, for the context menu.
@@ -123,7 +126,9 @@ void ListInput::DragMarquee(POINT point) {
 
     ListRows& rows = list_.rows_;
     rows.SelectAll(false);
-    for (const RowKey key : marquee.kept) rows.Select(rows.PositionOf(key), true);
+    for (const RowKey key : marquee.kept) {
+        if (const std::optional<int> row = rows.PositionOf(key)) rows.Select(*row, true);
+    }
     const RECT first = list_.RowRect(0);
     const RECT parts = list_.RowRect(0, LVIR_SELECTBOUNDS);
     const int rowHeight = kit::Height(first);
@@ -198,17 +203,17 @@ POINT ListInput::FromFirstRow(POINT point) const {
 // Left, Right and the other keys that do not select are the control's.
 bool ListInput::OnKeyDown(UINT key) {
     const ListRows& rows = list_.rows_;
-    const int focused = rows.FocusedPosition();
+    const std::optional<int> focused = rows.FocusedPosition();
     const bool shift = kit::IsKeyDown(VK_SHIFT);
     const bool control = kit::IsKeyDown(VK_CONTROL);
     skipCharacter_ = key == VK_SPACE;
     if (key == VK_SPACE) {
-        if (focused != ListRows::kNoRow)
-            GoTo(focused, kit::SelectingFor(IsMultipleSelection(), shift, control, Selecting::Toggle));
+        if (focused)
+            GoTo(*focused, kit::SelectingFor(IsMultipleSelection(), shift, control, Selecting::Toggle));
         return true;
     }
-    const std::optional<int> target =
-        kit::RowAfterKey(key, focused, rows.Count(), list_.TopRow(), list_.RowsPerPage());
+    const std::optional<int> target = kit::RowAfterKey(key, focused.value_or(kAboveFirstRow), rows.Count(),
+                                                       list_.TopRow(), list_.RowsPerPage());
     if (!target) return false;
     typeAhead_.Clear();
     if (rows.Count() > 0) {
@@ -222,8 +227,10 @@ void ListInput::OnCharacter(wchar_t character) {
     if (std::exchange(skipCharacter_, false)) return;
     const std::optional<kit::TypeAhead::Search> search = typeAhead_.Type(character);
     if (!search) return;
-    const int found = list_.FindLabel(search->prefix, search->FirstRow(list_.rows_.FocusedPosition()));
-    if (found != ListRows::kNoRow) GoTo(found, Selecting::Only);
+    const std::optional<int> focused = list_.rows_.FocusedPosition();
+    const std::optional<int> found =
+        list_.FindLabel(search->prefix, focused ? search->FirstRow(*focused) : 0);
+    if (found) GoTo(*found, Selecting::Only);
 }
 
 // Without full-row selection, a left click selects only on the first column's cell.
@@ -246,10 +253,10 @@ void ListInput::GoTo(int row, Selecting selecting) {
     const bool extends = selecting == Selecting::Range || selecting == Selecting::AddRange;
     if (selecting == Selecting::Only || selecting == Selecting::Toggle) {
         rows.SetAnchor(row);
-    } else if (extends && rows.AnchorPosition() == ListRows::kNoRow) {
-        rows.SetAnchor(rows.FocusedPosition() == ListRows::kNoRow ? row : rows.FocusedPosition());
+    } else if (extends && !rows.AnchorPosition()) {
+        rows.SetAnchor(rows.FocusedPosition().value_or(row));
     }
-    const int anchor = rows.AnchorPosition();
+    const int anchor = rows.AnchorPosition().value_or(row);
     list_.MoveFocus(row);
     switch (selecting) {
         case Selecting::Nothing:

@@ -56,6 +56,7 @@ private:
     std::optional<int> RowAt(POINT point, bool anyCell = false) const;
     bool IsMultipleSelection() const;
     void GoTo(int row, kit::Selecting selecting);
+    // As a click beside the rows does; the change is reported.
     void DeselectAll();
 
     ToListCtrl& list_;

@@ -11,8 +11,8 @@ std::optional<ListRows::Row> ListRows::At(int position) const {
     return slots_[static_cast<size_t>(position)]->row;
 }
 
-std::optional<RowKey> ListRows::KeyAt(int position) const {
-    const std::optional<Row> row = At(position);
+std::optional<RowKey> ListRows::KeyAt(std::optional<int> position) const {
+    const std::optional<Row> row = position ? At(*position) : std::nullopt;
     return row ? std::optional(row->key) : std::nullopt;
 }
 
@@ -66,18 +66,19 @@ bool ListRows::IsSelected(int position) const {
 std::vector<int> ListRows::SelectedPositions() const {
     std::vector<int> positions;
     positions.reserve(static_cast<size_t>(selectedCount_));
-    for (int position = NextSelected(kNoRow); position != kNoRow; position = NextSelected(position))
-        positions.push_back(position);
+    for (std::optional<int> position = NextSelected(); position; position = NextSelected(position))
+        positions.push_back(*position);
     return positions;
 }
 
-int ListRows::NextSelected(int position) const {
-    if (selectedCount_ == 0) return kNoRow;
+std::optional<int> ListRows::NextSelected(std::optional<int> position) const {
+    if (selectedCount_ == 0) return std::nullopt;
     CloseGaps();
-    for (size_t next = static_cast<size_t>(std::max(position + 1, 0)); next < slots_.size(); ++next) {
+    for (size_t next = position ? static_cast<size_t>(std::max(*position + 1, 0)) : 0; next < slots_.size();
+         ++next) {
         if (slots_[next]->selected) return static_cast<int>(next);
     }
-    return kNoRow;
+    return std::nullopt;
 }
 
 void ListRows::Select(int position, bool selected) {
@@ -128,9 +129,9 @@ void ListRows::Settle(Holder& holder) const {
     if (before != slots_.rend()) holder.key = (*before)->row.key;
 }
 
-int ListRows::PositionOrNone(const Holder& holder) const {
+std::optional<int> ListRows::PositionOf(const Holder& holder) const {
     SettleHolders();
-    return holder.key ? PositionOf(*holder.key) : kNoRow;
+    return holder.key ? PositionOf(*holder.key) : std::nullopt;
 }
 
 void ListRows::CloseGaps() const {
@@ -148,10 +149,10 @@ void ListRows::CloseGaps() const {
     slots_.resize(kept);
 }
 
-int ListRows::PositionOf(RowKey key) const {
+std::optional<int> ListRows::PositionOf(RowKey key) const {
     CloseGaps();
     const auto found = slotOf_.find(key);
-    return found == slotOf_.end() ? kNoRow : static_cast<int>(found->second);
+    return found == slotOf_.end() ? std::nullopt : std::optional(static_cast<int>(found->second));
 }
 
 }  // namespace gorq

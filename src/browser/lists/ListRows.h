@@ -18,8 +18,6 @@ using RowKey = std::uint64_t;
 // next needed.
 class ListRows {
 public:
-    static constexpr int kNoRow = -1;
-
     struct Row {
         RowKey key = 0;
         int image = 0;
@@ -29,8 +27,8 @@ public:
     bool Contains(RowKey key) const { return slotOf_.contains(key); }
     // Nothing for a position outside the list.
     std::optional<Row> At(int position) const;
-    // kNoRow for a key that has no row.
-    int PositionOf(RowKey key) const;
+    // Nothing for a key that has no row.
+    std::optional<int> PositionOf(RowKey key) const;
     std::vector<RowKey> Keys() const;
 
     // Does nothing when the key has a row.
@@ -44,19 +42,19 @@ public:
     int SelectedCount() const { return selectedCount_; }
     // Ascending.
     std::vector<int> SelectedPositions() const;
-    // The first selected position after `position`, or kNoRow.
-    int NextSelected(int position) const;
+    // The first selected position after `position`, or from the start without one.
+    std::optional<int> NextSelected(std::optional<int> position = std::nullopt) const;
     void Select(int position, bool selected);
     // From `first` to `last` in either order, both included.
     void SelectRange(int first, int last);
     void SelectAll(bool selected);
     void SetSelection(std::span<const int> selected);
 
-    int FocusedPosition() const { return PositionOrNone(focused_); }
-    int AnchorPosition() const { return PositionOrNone(anchor_); }
-    // kNoRow, or a position outside the list, leaves none.
-    void SetFocused(int position) { focused_ = {KeyAt(position)}; }
-    void SetAnchor(int position) { anchor_ = {KeyAt(position)}; }
+    std::optional<int> FocusedPosition() const { return PositionOf(focused_); }
+    std::optional<int> AnchorPosition() const { return PositionOf(anchor_); }
+    // Nothing, or a position outside the list, leaves none.
+    void SetFocused(std::optional<int> position) { focused_ = {KeyAt(position)}; }
+    void SetAnchor(std::optional<int> position) { anchor_ = {KeyAt(position)}; }
 
 private:
     struct Slot {
@@ -74,8 +72,8 @@ private:
     // Gives the rows that took the places of those that left their holders.
     void SettleHolders() const;
     void Settle(Holder& holder) const;
-    std::optional<RowKey> KeyAt(int position) const;
-    int PositionOrNone(const Holder& holder) const;
+    std::optional<RowKey> KeyAt(std::optional<int> position) const;
+    std::optional<int> PositionOf(const Holder& holder) const;
 
     mutable std::vector<std::optional<Slot>> slots_;
     mutable std::unordered_map<RowKey, size_t> slotOf_;

@@ -17,6 +17,13 @@ constexpr UINT kOwnStates = LVIS_SELECTED | LVIS_FOCUSED;
 constexpr UINT kCallbackStates = kOwnStates | LVIS_STATEIMAGEMASK;
 // What the control adds to the width of a label's text when it highlights the label.
 constexpr int kLabelPadding = 12;
+// The row of LVM_SETITEMSTATE that stands for every row.
+constexpr int kAllRowsOfControl = -1;
+
+// The control's positions are -1 for none.
+std::optional<int> RowOrNothing(int row) {
+    return row < 0 ? std::nullopt : std::optional(row);
+}
 
 class Nesting {
 public:
@@ -95,9 +102,9 @@ void ToListCtrl::RemoveAllRows() {
     Repaint();
 }
 
-void ToListCtrl::DeselectAll() {
+void ToListCtrl::ClearSelectionQuietly() {
     rows_.SelectAll(false);
-    rows_.SetFocused(kNone);
+    rows_.SetFocused(std::nullopt);
     reportedRow_.reset();
     Invalidate();
 }
@@ -136,8 +143,9 @@ void ToListCtrl::CatchUp() {
         if (const int top = std::max(0, rows_.Count() - RowsPerPage()); TopRow() > top)
             Send(LVM_SCROLL, 0, LPARAM{top - TopRow()} * kit::Height(RowRect(0)));
     }
-    if (const int focused = rows_.FocusedPosition(); std::exchange(revealFocus_, false) && focused != kNone)
-        EnsureVisible(focused);
+    if (const std::optional<int> focused = rows_.FocusedPosition();
+        std::exchange(revealFocus_, false) && focused)
+        EnsureVisible(*focused);
 }
 
 int ToListCtrl::TopRow() const {
@@ -207,14 +215,17 @@ std::optional<LRESULT> ToListCtrl::AnswerStateMessage(UINT message, WPARAM wPara
             const UINT others = mask & ~kOwnStates;
             return (OwnStatesOf(row) & mask) | (others != 0 ? Default(message, wParam, others) : 0);
         }
-        case LVM_SETITEMSTATE:
-            return lParam != 0 && ChangeStates(row, *reinterpret_cast<const LVITEMW*>(lParam));
+        case LVM_SETITEMSTATE: {
+            if (lParam == 0) return FALSE;
+            const auto& change = *reinterpret_cast<const LVITEMW*>(lParam);
+            return row == kAllRowsOfControl ? ChangeAllStates(change) : ChangeStates(row, change);
+        }
         case LVM_GETSELECTIONMARK:
-            return rows_.AnchorPosition();
+            return rows_.AnchorPosition().value_or(kNone);
         case LVM_SETSELECTIONMARK: {
-            const int before = rows_.AnchorPosition();
-            rows_.SetAnchor(static_cast<int>(lParam));
-            return before;
+            const std::optional<int> before = rows_.AnchorPosition();
+            rows_.SetAnchor(RowOrNothing(static_cast<int>(lParam)));
+            return before.value_or(kNone);
         }
         default:
             return std::nullopt;
@@ -224,43 +235,59 @@ std::optional<LRESULT> ToListCtrl::AnswerStateMessage(UINT message, WPARAM wPara
 // Searches in a direction are the control's, which asks for the states of the rows on its way.
 std::optional<LRESULT> ToListCtrl::NextRow(int after, UINT flags) const {
     if ((flags & kOwnStates) == 0 || (flags & ~kOwnStates) != 0) return std::nullopt;
-    if (!(flags & LVNI_FOCUSED)) return rows_.NextSelected(after);
-    const int focused = rows_.FocusedPosition();
-    const bool matches = focused > after && (!(flags & LVNI_SELECTED) || rows_.IsSelected(focused));
-    return matches ? focused : kNone;
+    if (!(flags & LVNI_FOCUSED)) return rows_.NextSelected(RowOrNothing(after)).value_or(kNone);
+    const std::optional<int> focused = rows_.FocusedPosition();
+    const bool matches =
+        focused && *focused > after && (!(flags & LVNI_SELECTED) || rows_.IsSelected(*focused));
+    return matches ? *focused : kNone;
 }
 
 UINT ToListCtrl::OwnStatesOf(int row) const {
     return (rows_.IsSelected(row) ? LVIS_SELECTED : 0U) |
-           (row != kNone && rows_.FocusedPosition() == row ? LVIS_FOCUSED : 0U);
+           (rows_.FocusedPosition() == row ? LVIS_FOCUSED : 0U);
 }
 
-// As the control would: in a single selection, selecting a row deselects the others, and all rows can be
-// deselected but not selected; no row but one can have the focus.
+// As the control would: in a single selection, selecting a row deselects the others; no row but one can have
+// the focus.
 bool ToListCtrl::ChangeStates(int row, const LVITEMW& change) {
-    if (row < kAllRows || row >= rows_.Count()) return false;
+    if (row < 0 || row >= rows_.Count()) return false;
+    const UINT own = ChangeOtherStates(row, change);
+    const UINT wanted = change.state & own;
+    if (own == 0) return true;
+    if (own & LVIS_SELECTED) {
+        if ((wanted & LVIS_SELECTED) && IsSingleSelection()) rows_.SelectAll(false);
+        rows_.Select(row, wanted & LVIS_SELECTED);
+    }
+    if (wanted & LVIS_FOCUSED) {
+        if (!rows_.AnchorPosition()) rows_.SetAnchor(row);
+        MoveFocus(row);
+    } else if ((own & LVIS_FOCUSED) && rows_.FocusedPosition() == row) {
+        rows_.SetFocused(std::nullopt);
+    }
+    SelectionChanged();
+    return true;
+}
+
+// All rows can be deselected and lose the focus, but not be selected or focused all at once.
+bool ToListCtrl::ChangeAllStates(const LVITEMW& change) {
+    const UINT own = ChangeOtherStates(kAllRowsOfControl, change);
+    const UINT wanted = change.state & own;
+    if (own == 0) return true;
+    if ((wanted & LVIS_FOCUSED) || ((wanted & LVIS_SELECTED) && IsSingleSelection())) return false;
+    if (own & LVIS_SELECTED) rows_.SelectAll(wanted & LVIS_SELECTED);
+    if (own & LVIS_FOCUSED) rows_.SetFocused(std::nullopt);
+    SelectionChanged();
+    return true;
+}
+
+// The states that the rows do not hold are the control's. Gives those that they hold.
+UINT ToListCtrl::ChangeOtherStates(int row, const LVITEMW& change) {
     if (const UINT others = change.stateMask & ~kOwnStates; others != 0) {
         LVITEMW rest = change;
         rest.stateMask = others;
         Default(LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&rest));
     }
-    const UINT own = change.stateMask & kOwnStates;
-    const UINT wanted = change.state & own;
-    if (own == 0) return true;
-    if (row == kAllRows && ((wanted & LVIS_FOCUSED) || ((wanted & LVIS_SELECTED) && IsSingleSelection())))
-        return false;
-    if (own & LVIS_SELECTED) {
-        if (row == kAllRows || ((wanted & LVIS_SELECTED) && IsSingleSelection())) rows_.SelectAll(false);
-        if (row != kAllRows) rows_.Select(row, wanted & LVIS_SELECTED);
-    }
-    if (wanted & LVIS_FOCUSED) {
-        if (rows_.AnchorPosition() == kNone) rows_.SetAnchor(row);
-        MoveFocus(row);
-    } else if ((own & LVIS_FOCUSED) && (row == kAllRows || rows_.FocusedPosition() == row)) {
-        rows_.SetFocused(kNone);
-    }
-    SelectionChanged();
-    return true;
+    return change.stateMask & kOwnStates;
 }
 
 bool ToListCtrl::IsSingleSelection() const {
@@ -284,8 +311,9 @@ void ToListCtrl::OnSelectionChanged() {
     if (std::exchange(reportPending_, true)) return;
     deferred_.emplace_back([this, keyState = kit::GetKeyStateMask()] {
         reportPending_ = false;
-        const int focused = rows_.FocusedPosition();
-        const std::optional<RowKey> row = rows_.IsSelected(focused) ? KeyAt(focused) : std::nullopt;
+        const std::optional<int> focused = rows_.FocusedPosition();
+        const std::optional<RowKey> row =
+            focused && rows_.IsSelected(*focused) ? KeyAt(*focused) : std::nullopt;
         if (std::exchange(reportedRow_, row) != row && row) OnRowFocused(*row, keyState);
     });
     if (messageDepth_ == 0) RunDeferred();
@@ -299,7 +327,8 @@ std::optional<LRESULT> ToListCtrl::OnReflectedNotify(NMHDR& header) {
         case LVN_ODFINDITEMW: {
             const LVFINDINFOW& search = reinterpret_cast<NMLVFINDITEMW&>(header).lvfi;
             const bool byLabel = (search.flags & (LVFI_STRING | LVFI_PARTIAL)) && search.psz;
-            return byLabel ? FindLabel(search.psz, reinterpret_cast<NMLVFINDITEMW&>(header).iStart) : kNone;
+            const int start = reinterpret_cast<NMLVFINDITEMW&>(header).iStart;
+            return (byLabel ? FindLabel(search.psz, start) : std::nullopt).value_or(kNone);
         }
         case LVN_COLUMNCLICK:
             OnColumnClick(reinterpret_cast<NMLISTVIEW&>(header).iSubItem);
@@ -339,25 +368,25 @@ LRESULT ToListCtrl::OnCustomDraw(const NMCUSTOMDRAW& draw) const {
 
 // Around the label, which the selection highlights, or around the row when the whole row is selected.
 std::optional<RECT> ToListCtrl::FocusRect() const {
-    const std::optional<RowKey> focused = KeyAt(rows_.FocusedPosition());
-    if (!focused) return std::nullopt;
-    const int row = rows_.FocusedPosition();
-    if (Send(LVM_GETEXTENDEDLISTVIEWSTYLE) & LVS_EX_FULLROWSELECT) return RowRect(row);
-    RECT label = RowRect(row, LVIR_LABEL);
-    const int textWidth = TextWidth(CellTexts(0, {&*focused, 1}).front()) + kLabelPadding;
+    const std::optional<int> row = rows_.FocusedPosition();
+    if (!row) return std::nullopt;
+    if (Send(LVM_GETEXTENDEDLISTVIEWSTYLE) & LVS_EX_FULLROWSELECT) return RowRect(*row);
+    RECT label = RowRect(*row, LVIR_LABEL);
+    const RowKey focused = rows_.At(*row)->key;
+    const int textWidth = TextWidth(CellTexts(0, {&focused, 1}).front()) + kLabelPadding;
     label.right = std::min(label.right, label.left + textWidth);
     return label;
 }
 
-int ToListCtrl::FindLabel(std::wstring_view prefix, int first) const {
+std::optional<int> ToListCtrl::FindLabel(std::wstring_view prefix, int first) const {
     const int count = rows_.Count();
-    if (count == 0) return kNone;
+    if (count == 0) return std::nullopt;
     const std::vector<std::wstring> labels = CellTexts(0, rows_.Keys());
     for (int step = 0; step < count; ++step) {
         const int position = (std::max(first, 0) + step) % count;
         if (kit::StartsWithIgnoringCase(labels[static_cast<size_t>(position)], prefix)) return position;
     }
-    return kNone;
+    return std::nullopt;
 }
 
 void ToListCtrl::OnColumnClick(int column) {

@@ -27,7 +27,8 @@ public:
     void SetSelectedRows(std::span<const int> rows);
     // Sorts by what the column's texts mean; the columns to its right break ties.
     void SortItems(int column, bool descending);
-    void DeselectAll();
+    // Leaves no row selected or focused, without telling anybody, as when the kind of selection changes.
+    void ClearSelectionQuietly();
     void SetHeading(int column, const std::wstring& title);
 
 protected:
@@ -77,6 +78,8 @@ private:
     std::optional<LRESULT> NextRow(int after, UINT flags) const;
     UINT OwnStatesOf(int row) const;
     bool ChangeStates(int row, const LVITEMW& change);
+    bool ChangeAllStates(const LVITEMW& change);
+    UINT ChangeOtherStates(int row, const LVITEMW& change);
     bool IsSingleSelection() const;
     void MoveFocus(int row);
     void SelectionChanged();
@@ -86,7 +89,7 @@ private:
     LRESULT OnCustomDraw(const NMCUSTOMDRAW& draw) const;
     std::optional<RECT> FocusRect() const;
     // The first row from `first` on, going round, whose label begins with `prefix`.
-    int FindLabel(std::wstring_view prefix, int first) const;
+    std::optional<int> FindLabel(std::wstring_view prefix, int first) const;
     void OnColumnClick(int column);
 
     ColumnSet columns_;

@@ -16,8 +16,7 @@ namespace kit {
 // rows live in the control, so a list that must outlast its window fills them in OnCreate.
 class List : public Window {
 public:
-    static constexpr int kNone = -1;     // No row, no column, no image.
-    static constexpr int kAllRows = -1;  // For SetRowState and Select.
+    static constexpr int kNone = -1;  // No row, no column, no image.
 
     struct Column {
         std::wstring title;

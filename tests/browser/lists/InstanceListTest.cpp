@@ -231,6 +231,9 @@ TEST_F(InstanceListTest, ClicksKeysAndHostsSelectAsInThePlatformsList) {
     SendMessageW(list, LVM_SETITEMSTATE, 1, reinterpret_cast<LPARAM>(&change));
     EXPECT_EQ(State(Hits().SelectedRows(), Hits().FocusedRow()), State({1}, 1));
     EXPECT_EQ(browser_.Owner().Take({L"Focus"}), Texts{L"Focus Full load 8"});
+    change = {.state = LVIS_SELECTED, .stateMask = LVIS_SELECTED};
+    SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&change));
+    EXPECT_EQ(Hits().SelectedRows(), (std::vector{0, 1, 2})) << "all rows, as the control selects them";
 }
 
 TEST_F(InstanceListTest, SortsByValueTypeAndTheSelectionStaysWithItsRows) {

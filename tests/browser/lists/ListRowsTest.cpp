@@ -90,9 +90,9 @@ TEST(ListRows, TheRowThatTakesTheirPlaceGetsTheFocusAndTheAnchorOfRowsThatLeave)
     rows.Reorder(Keys{10});
     EXPECT_EQ(rows.FocusedPosition(), 0) << "settled before the rows are put in another order";
     rows.Remove(10);
-    EXPECT_EQ(rows.FocusedPosition(), ListRows::kNoRow) << "no row is left to take it";
+    EXPECT_EQ(rows.FocusedPosition(), std::nullopt) << "no row is left to take it";
     rows.Append({70, 0});
-    EXPECT_EQ(rows.FocusedPosition(), ListRows::kNoRow);
+    EXPECT_EQ(rows.FocusedPosition(), std::nullopt);
 }
 
 TEST(ListRows, RangesAndSearchesStayInsideTheList) {
@@ -107,15 +107,15 @@ TEST(ListRows, RangesAndSearchesStayInsideTheList) {
     rows.Select(2, false);
     rows.Select(2, false);
     rows.Remove(1);  // Position 0, unselected: all positions move up.
-    EXPECT_EQ(rows.NextSelected(ListRows::kNoRow), 0);
+    EXPECT_EQ(rows.NextSelected(), 0);
     EXPECT_EQ(rows.NextSelected(0), 2);
-    EXPECT_EQ(rows.NextSelected(4), ListRows::kNoRow);
+    EXPECT_EQ(rows.NextSelected(4), std::nullopt);
     EXPECT_EQ(rows.SelectedCount(), 4);
 
     rows.SelectAll(true);
     EXPECT_EQ(rows.SelectedCount(), 5);
     rows.SelectAll(false);
-    EXPECT_EQ(rows.NextSelected(ListRows::kNoRow), ListRows::kNoRow);
+    EXPECT_EQ(rows.NextSelected(), std::nullopt);
     EXPECT_EQ(rows.SelectedCount(), 0);
 }
 
