@@ -177,7 +177,7 @@ bool BrowserModel::ShowNode(NodeId node, Component tree) {
         [&] {
             if (!shown->selectable) return;
             if (!GetConfig().IsMultipleSelection()) {
-                change = core_->selection.SetSelection({&shown, 1});
+                change = core_->selection.SetSelection({&shown, 1}, true);
                 return;
             }
             if (!shown->object->selectedNode) change.added = shownId;
@@ -294,8 +294,9 @@ void BrowserModel::SetSelection(std::span<const NodeId> nodes, NodeId dropped) {
     }
 
     SelectionChange change;
-    core_->ChangeAndNotify([&] { change = core_->selection.SetSelection(wanted); },
-                           [&] { NotifySelectionChange(Owner(), change); });
+    core_->ChangeAndNotify(
+        [&] { change = core_->selection.SetSelection(wanted, !GetConfig().IsMultipleSelection()); },
+        [&] { NotifySelectionChange(Owner(), change); });
 }
 
 Result BrowserModel::DeselectNode(NodeId node) {

@@ -96,7 +96,7 @@ public:
 
     // Makes the objects of the nodes the selection and highlights all their nodes in both trees. When the
     // user has just toggled an item off, its twins are still highlighted: name its node as `dropped`, and its
-    // object is left out.
+    // object is left out. One at a time, the last of them becomes the whole selection.
     void SetSelection(std::span<const NodeId> nodes, NodeId dropped = NodeId::None);
     // Tells the owner nothing.
     Result DeselectNode(NodeId node);

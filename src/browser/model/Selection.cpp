@@ -16,13 +16,15 @@ bool CanBeHighlighted(const BrowserObject& object) {
 
 }  // namespace
 
-SelectionChange Selection::SetSelection(std::span<BrowserNode* const> nodes) {
+SelectionChange Selection::SetSelection(std::span<BrowserNode* const> nodes, bool single) {
+    const bool replacesAll = single && !nodes.empty();
+    if (replacesAll) nodes = nodes.last(1);
     std::unordered_set<const BrowserObject*> wanted;
     for (const BrowserNode* node : nodes) wanted.insert(node->object);
 
     SelectionChange change;
     for (BrowserObject* object : selected_.ToVector()) {
-        if (wanted.contains(object) || !CanBeHighlighted(*object)) continue;
+        if (wanted.contains(object) || (!replacesAll && !CanBeHighlighted(*object))) continue;
         change.removed = object->selectedNode->id;
         Deselect(*object);
     }

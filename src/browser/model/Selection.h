@@ -32,8 +32,8 @@ public:
     const Departures& Departed() const { return departed_; }
 
     // The nodes are selectable. An instance that the trees cannot highlight stays selected, since the user
-    // had no means of keeping it.
-    SelectionChange SetSelection(std::span<BrowserNode* const> nodes);
+    // had no means of keeping it; but one at a time, the last of the nodes replaces everything.
+    SelectionChange SetSelection(std::span<BrowserNode* const> nodes, bool single);
     // The node is selectable.
     void AddToSelection(BrowserNode& node);
     void Deselect(BrowserObject& object);

@@ -87,6 +87,24 @@ TEST(Selection, OneAtATimeKeepsTheLastInstanceAndTakesTheBoxesOffTheGroups) {
     EXPECT_EQ(browser.Selected(), Texts{L"Night"});
 }
 
+// Night keeps its selection while no tree shows it, since the user cannot take the highlight off; but one at
+// a time, the instance selected next replaces it all the same.
+TEST(Selection, OneAtATimeTheNextInstanceReplacesOneThatNoTreeShows) {
+    CheckedBrowser browser;
+    browser->SetMultipleSelection(false);
+    browser.Select({L"Endurance/Night"});
+    browser.Collapse(L"Endurance");
+    browser->RefreshNode(NodeId::None);
+    ASSERT_TRUE(browser.Node(L"Endurance").children.empty());
+    EXPECT_EQ(browser.Selected(), Texts{L"Night"});
+    browser.Owner().Take();
+
+    browser.Select({L"Start-up/Idle"});
+    EXPECT_EQ(browser.Selected(), Texts{L"Idle"});
+    EXPECT_EQ(browser.Owner().Take(kSelectionEvents), Texts{L"Selected Idle"});
+    EXPECT_EQ(browser.ListLabels(Component::AttributeList), Texts{L"Idle"});
+}
+
 TEST(Focus, ThePropertyListFollowsInTheTreesUnlessAMenuIsAskedFor) {
     const struct {
         DWORD keyState;
