@@ -195,6 +195,11 @@ void TreeListInput::GoTo(ItemKey item, Selecting selecting) {
 void TreeListInput::Select(ItemKey item, Selecting selecting) {
     TreeItems& items = tree_.items_;
     if (selecting == Selecting::Nothing || !items.Contains(item)) return;
+    // The way was chosen before the caret moved, and whoever heard of that may have allowed one item since.
+    if (!tree_.IsMultipleSelection() && selecting != Selecting::Only) {
+        selecting = Selecting::Only;
+        anchor_ = item;
+    }
     const bool adds = selecting == Selecting::Toggle || selecting == Selecting::AddRange;
     if (!adds) items.ClearSelection();
     if (selecting == Selecting::Toggle || selecting == Selecting::Only) {

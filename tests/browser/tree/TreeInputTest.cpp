@@ -93,6 +93,34 @@ TEST_F(SampleTrees, ClicksSelectAcrossBothTrees) {
     EXPECT_THAT(browser.Selected(), ElementsAre(L"Warm restart"));
 }
 
+// The owner hears of the focus before the selection follows it, and may allow one at a time by then.
+TEST_F(SampleTrees, WhatWouldAddToTheSelectionSelectsAloneOnceTheOwnerAllowsOneAtATime) {
+    const struct {
+        const wchar_t* name;
+        std::function<void()> act;
+    } cases[] = {
+        {L"control click", [&] { Click(At(restart), {VK_CONTROL}); }},
+        {L"shift click", [&] { Click(At(restart), {VK_SHIFT}); }},
+        {L"control shift click",
+         [&] {
+             Click(At(restart), {VK_CONTROL, VK_SHIFT});
+         }},
+        {L"shift down", [&] { PressKey(VK_DOWN, {VK_SHIFT}); }},
+    };
+    for (const auto& [name, act] : cases) {
+        browser->SetMultipleSelection(true);
+        Click(At(idle));
+        host.onEvent = [&](const std::wstring& line) {
+            if (line.starts_with(L"Focus")) browser->SetMultipleSelection(false);
+        };
+        act();
+        host.onEvent = nullptr;
+        EXPECT_THAT(browser.Selected(), SizeIs(1)) << name;
+        EXPECT_THAT(browser.Selected(), Not(ElementsAre(L"Idle"))) << name;
+        EXPECT_THAT(Tree().Items().SelectedItems(), SizeIs(1)) << name;
+    }
+}
+
 TEST_F(SampleTrees, BoxesMarkWithoutSelectingAndShowInThreeStates) {
     const std::wstring channels = idle + L"/channels";
     const auto stateOf = [&](const std::wstring& path) {
