@@ -58,7 +58,14 @@ struct FoundFault {
 constexpr FoundFault kFoundFaults[] = {
     // A refresh left an open item without the items of its node's children. Since a refresh reports what it
     // does to the selection, the first two walk another way; the others still lead to that fault.
-    {5013, 774}, {5065, 901}, {5227, 117}, {5334, 401}, {5376, 360}, {5390, 445},
+    {5013, 774},
+    {5065, 901},
+    {5227, 117},
+    {5334, 401},
+    {5376, 360},
+    {5390, 445},
+    // One at a time, a click kept an earlier instance that no tree showed any more.
+    {70343, 823},
 };
 
 TEST(Abuse, WalksThatOnceFoundAFaultFindNoneNow) {
