@@ -195,7 +195,7 @@ void CTreeController::RemoveNodes(std::span<const NodeId> nodes) {
     for (const NodeId node : nodes) {
         valueTexts_.erase(node);
         childless_.erase(node);
-        snapshots_.erase(node);
+        if (SavedItem* saved = FindSaved(node)) saved->snapshots = {};
     }
 }
 
@@ -254,23 +254,31 @@ void CTreeController::ResetNavigation() {
     }
 }
 
+// The trees share their items, so one walk sees the state of each item in both.
 void CTreeController::SaveTreeState() {
     snapshots_.clear();
-    for (size_t index = 0; index < kTrees.size(); ++index) {
-        if (!IsShown(kTrees[index])) continue;
-        const kit::TreeItems& items = Tree(kTrees[index]).Items();
-        const auto top = items.ChildrenOf(kit::kNoItem);
-        std::vector<const kit::TreeItem*> pending(top.begin(), top.end());
-        while (!pending.empty()) {
-            const kit::TreeItem& item = *pending.back();
-            pending.pop_back();
-            pending.insert(pending.end(), item.children.begin(), item.children.end());
-            if (!items.IsExpanded(item)) continue;
-            snapshots_[ToNode(item.key)][index].expanded = true;
-            for (const kit::TreeItem* child : item.children)
-                snapshots_[ToNode(child->key)][index].shown = true;
+    const auto top = upper_.Items().ChildrenOf(kit::kNoItem);
+    std::vector<const kit::TreeItem*> pending(top.begin(), top.end());
+    while (!pending.empty()) {
+        const kit::TreeItem& item = *pending.back();
+        pending.pop_back();
+        pending.insert(pending.end(), item.children.begin(), item.children.end());
+        SavedItem saved{.node = ToNode(item.key)};
+        for (size_t index = 0; index < kTrees.size(); ++index) {
+            if (!IsShown(kTrees[index])) continue;
+            const kit::TreeItems& items = Tree(kTrees[index]).Items();
+            saved.snapshots[index] = {.expanded = items.IsExpanded(item),
+                                      .shown = item.level > 0 && items.IsExpanded(*item.parent)};
         }
+        const auto isSet = [](const Snapshot& snapshot) { return snapshot.expanded || snapshot.shown; };
+        if (std::ranges::any_of(saved.snapshots, isSet)) snapshots_.push_back(saved);
     }
+    std::ranges::sort(snapshots_, {}, &SavedItem::node);
+}
+
+CTreeController::SavedItem* CTreeController::FindSaved(NodeId node) {
+    const auto found = std::ranges::lower_bound(snapshots_, node, {}, &SavedItem::node);
+    return found != snapshots_.end() && found->node == node ? &*found : nullptr;
 }
 
 void CTreeController::RestoreTreeState() {

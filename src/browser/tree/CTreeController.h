@@ -101,9 +101,15 @@ private:
         bool shown = false;  // Its parent item was expanded.
     };
     using Snapshots = std::array<Snapshot, 2>;  // Upper tree, lower tree.
+    struct SavedItem {
+        NodeId node = NodeId::None;
+        Snapshots snapshots;
+    };
 
     // Null for a node without an item.
     const BrowserNode* ShownNode(NodeId node) const;
+    // Null for a node that was not saved.
+    SavedItem* FindSaved(NodeId node);
     std::array<CInstTree*, 2> Trees() { return {&upper_, &lower_}; }
     ChildSorting Sorting() const;
     std::vector<kit::TreeItems::Insertion> PlaceChildren(NodeId parent,
@@ -119,7 +125,9 @@ private:
     // the items that were expanded or shown when the trees were last saved.
     std::unordered_map<NodeId, std::wstring> valueTexts_;
     std::unordered_set<NodeId> childless_;
-    std::unordered_map<NodeId, Snapshots> snapshots_;
+    // A tree may hold a great many items, and a heap block for each would cost more than the walk that
+    // saves them: they are kept in the order of their nodes instead.
+    std::vector<SavedItem> snapshots_;
     CInstTree upper_{*this, Component::UpperTree};
     CInstTree lower_{*this, Component::LowerTree};
     std::wstring caption_;

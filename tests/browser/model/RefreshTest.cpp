@@ -29,6 +29,18 @@ TEST(Refresh, KeepsWhatIsStillThereAndDropsWhatHasVanishedEvenIfMarked) {
     }
 }
 
+// The trees share their items, but each keeps its own expansion.
+TEST(Refresh, KeepsWhatEachTreeHadExpanded) {
+    CheckedBrowser browser;
+    browser.Expand(L"Start-up", Component::UpperTree);
+    browser.Expand(L"Endurance", Component::LowerTree);
+
+    browser.Store().File().Write(kChangedStore);
+    browser->RefreshNode(NodeId::None);
+    EXPECT_EQ(browser.Rows(Component::UpperTree), (Texts{L"Endurance", L"Start-up", L" Hot", L" Zero load"}));
+    EXPECT_EQ(browser.Rows(Component::LowerTree), (Texts{L"Endurance", L" Night", L"Start-up"}));
+}
+
 // A refresh keeps the items of the nodes that stay, but the trees must look as if every item were inserted
 // anew: in order, with the current item reported again or, where it has vanished, none.
 TEST(Refresh, ShowsTheTreesAsIfEveryItemWereInsertedAnew) {
