@@ -145,6 +145,11 @@ LRESULT CQuorbelList::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     return ToListCtrl::HandleMessage(message, wParam, lParam);
 }
 
+// The owner may change the mode inside any event, long before the window's style follows at the next input.
+bool CQuorbelList::IsSingleSelection() const {
+    return !Model().GetConfig().IsMultipleSelection();
+}
+
 // The control does not get a click on a mark box, as it would change the selection that the click is for. The
 // second press of a double click changes only the row that the first one changed: when that row left the
 // list, another one has moved under the pointer.

@@ -48,6 +48,7 @@ protected:
     int StateImageOf(RowKey row) const override;
     void OnRowFocused(RowKey row, int keyState) override;
     void OnContextMenu(std::optional<RowKey> row, POINT position) override;
+    bool IsSingleSelection() const override;
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnSize(int width, int height) override;

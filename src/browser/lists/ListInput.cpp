@@ -117,6 +117,8 @@ void ListInput::StartMarquee(POINT point, bool adding) {
 
 // The rows whose icon or label the rectangle touches are selected, beside those that were kept.
 void ListInput::DragMarquee(POINT point) {
+    // Whoever heard of an earlier step may have allowed one row at a time since.
+    if (!IsMultipleSelection()) return EndMarquee();
     Marquee& marquee = *marquee_;
     marquee.pointer = point;
     marquee.to = FromFirstRow(point);

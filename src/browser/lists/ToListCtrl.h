@@ -53,6 +53,8 @@ protected:
     virtual void OnRowFocused(RowKey /*row*/, int /*keyState*/) {}
     // `position` is on the screen.
     virtual void OnContextMenu(std::optional<RowKey> row, POINT position) = 0;
+    // Asked whenever the selection changes: the window's style, unless a list knows the mode better.
+    virtual bool IsSingleSelection() const;
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnCreate() override;
@@ -80,7 +82,6 @@ private:
     bool ChangeStates(int row, const LVITEMW& change);
     bool ChangeAllStates(const LVITEMW& change);
     UINT ChangeOtherStates(int row, const LVITEMW& change);
-    bool IsSingleSelection() const;
     void MoveFocus(int row);
     void SelectionChanged();
     void OnSelectionChanged();

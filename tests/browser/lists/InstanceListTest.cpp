@@ -168,6 +168,45 @@ TEST_F(InstanceListTest, TheOwnerHearsOfEachMoveOfTheFocusOnce) {
     EXPECT_EQ(Hits().SelectedRows(), std::vector{2});
 }
 
+// The owner hears of the focus while a click or a key selects, and may allow one row at a time by then.
+TEST_F(InstanceListTest, WhatWouldAddToTheSelectionSelectsAloneOnceTheOwnerAllowsOneAtATime) {
+    ClickTab(kHitsTab);
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } cases[] = {
+        {"Control and a click", [&] { Click(Cell(Hits(), 2), {VK_CONTROL}); }},
+        {"Shift and a click", [&] { Click(Cell(Hits(), 2), {VK_SHIFT}); }},
+        {"Control, Shift and a click",
+         [&] {
+             Click(Cell(Hits(), 2), {VK_CONTROL, VK_SHIFT});
+         }},
+        {"Shift and Down", [&] { PressKey(VK_DOWN, {VK_SHIFT}); }},
+        {"a rectangle that passes the focused row",
+         [&] { Drag(CenterOf(Hits().Handle()), Cell(Hits(), 0), {}, [&] { MoveMouse(Cell(Hits(), 1)); }); }},
+    };
+    for (const auto& [what, act] : cases) {
+        browser_->SetMultipleSelection(true);
+        Click(Cell(Hits(), 0));
+        browser_.Owner().onEvent = [&](const std::wstring& line) {
+            if (line.starts_with(L"Focus")) browser_->SetMultipleSelection(false);
+        };
+        act();
+        browser_.Owner().onEvent = nullptr;
+        EXPECT_LE(Hits().SelectedRows().size(), 1U) << what;
+        EXPECT_LE(SendMessageW(Hits().Handle(), LVM_GETSELECTEDCOUNT, 0, 0), 1) << what;
+    }
+
+    // Nor does a host that selects through the control before any input has followed the switch.
+    browser_->SetMultipleSelection(true);
+    Click(Cell(Hits(), 0));
+    browser_->SetMultipleSelection(false);
+    LVITEMW change = {.state = LVIS_SELECTED, .stateMask = LVIS_SELECTED};
+    for (const WPARAM row : {0, 1})
+        SendMessageW(Hits().Handle(), LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&change));
+    EXPECT_EQ(Hits().SelectedRows(), std::vector{1});
+}
+
 // The list holds its selection itself, and answers a host that reads or changes it through the control.
 TEST_F(InstanceListTest, ClicksKeysAndHostsSelectAsInThePlatformsList) {
     ClickTab(kHitsTab);
