@@ -27,8 +27,10 @@ Sight::Items ReadList(const ToListCtrl& list) {
     const std::vector<RowKey> rows = list.Rows().Keys();
     Sight::Items items;
     for (std::wstring& label : (list.*&ListSource::CellTexts)(0, rows)) {
+        const int row = static_cast<int>(items.size());
         const int image = (list.*&ListSource::StateImageOf)(rows[items.size()]);
-        items.push_back({std::move(label), static_cast<MarkState>(std::max(image - 1, 0))});
+        items.push_back(
+            {std::move(label), static_cast<MarkState>(std::max(image - 1, 0)), list.Rows().IsSelected(row)});
     }
     return items;
 }
@@ -67,6 +69,12 @@ std::vector<Key> ReadCollection(IORQTreeNodeBrowser& control,
         keys.push_back(ReadKey(*element.Get()));
     }
     return keys;
+}
+
+bool ReadMultipleSelection(IORQTreeNodeBrowser& control) {
+    long multiple = 0;
+    kit::ThrowIfFailed(control.get_EnableMultipleSelection(&multiple));
+    return multiple != 0;
 }
 
 std::wstring ReadType(IORQTreeNodeBrowser& control, HRESULT (IORQTreeNodeBrowser::*property)(IUnknown**)) {
@@ -139,6 +147,16 @@ void CheckLists(const Sight& sight, const Collection& marked, const Collection& 
     for (const Key& key : hits) Require(IsOfType(key, sight.selectType), "a hit is of the wrong type", key);
 }
 
+// One at a time holds for the collection and for each list, whatever changed the mode and whenever.
+void CheckSingleSelection(const Sight& sight) {
+    if (sight.multipleSelection) return;
+    Require(sight.selected.size() <= 1, "single selection kept several");
+    for (const Sight::Items* list : {&sight.attributeList, &sight.searchList}) {
+        const auto selected = std::ranges::count(*list, true, &Sight::Item::highlighted);
+        Require(selected <= 1, "single selection kept several rows");
+    }
+}
+
 void CheckListWindow(const Sight::Items& items, const ToListCtrl& list) {
     const std::vector<std::wstring> labels = ListColumnTexts(list.Handle(), 0);
     Require(labels.size() == items.size(), "a list view has the wrong number of rows");
@@ -167,6 +185,7 @@ Sight Look(IORQTreeNodeBrowser& control, CViewConnect& browser) {
         .selected = ReadCollection(control, &IORQTreeNodeBrowser::get_SelectedElements),
         .markType = ReadType(control, &IORQTreeNodeBrowser::get_MarkType),
         .selectType = ReadType(control, &IORQTreeNodeBrowser::get_SelectType),
+        .multipleSelection = ReadMultipleSelection(control),
         .listMarked = browser.Model().IsListMarked(),
         .rest = {reinterpret_cast<LONG_PTR>(browser.Handle()), browser.IsCanSplit(), browser.GetSplitRatio(),
                  browser.IsTypeInfoShown(), browser.IsValueInfoShown(), browser.IsMetaInfoShown(),
@@ -195,6 +214,7 @@ void CheckConsistency(const Sight& sight) {
     CheckMarks(sight, marked);
     CheckHighlights(sight, selected);
     CheckLists(sight, marked, selected);
+    CheckSingleSelection(sight);
 }
 
 void CheckAgainstStore(const Sight& sight, const RandomStore& store) {

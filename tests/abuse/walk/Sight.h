@@ -24,8 +24,8 @@ struct Sight {
     struct Item {
         std::wstring label;
         MarkState mark = MarkState::None;
-        bool highlighted = false;
-        Key parent;  // The nearest instance above it.
+        bool highlighted = false;  // Selected.
+        Key parent;                // The nearest instance above it.
 
         bool operator==(const Item&) const = default;
     };
@@ -39,6 +39,7 @@ struct Sight {
     std::vector<Key> selected;
     std::wstring markType;
     std::wstring selectType;
+    bool multipleSelection = false;
     bool listMarked = false;
     // Whatever else an action may change, such as the layout; only ever compared.
     std::vector<LONG_PTR> rest;
