@@ -68,6 +68,11 @@ Json ElementOfLevel(const ConfigurationOptions& options, std::size_t level) {
     return element;
 }
 
+// Project 1 no longer lists Run 8 among its runs.
+std::string SmallStoreWhereStartUpLacksFullLoad() {
+    return Replaced(SmallStoreJson(), R"("Run:8", )", "");
+}
+
 }  // namespace
 
 std::string LabStoreJson(std::string_view instances) {
@@ -76,6 +81,17 @@ std::string LabStoreJson(std::string_view instances) {
 
 std::string SmallStoreJson() {
     return LabStoreJson(kSmallInstances);
+}
+
+std::string SmallStoreWithoutFullLoad() {
+    return Replaced(SmallStoreWhereStartUpLacksFullLoad(),
+                    R"({"id": 8, "name": "Full load", "started": "2004-01-05T08:00:00", "speed": 6000, )"
+                    R"("project": "Project:1"},)",
+                    "");
+}
+
+std::string SmallStoreWithFullLoadInNoProject() {
+    return Replaced(SmallStoreWhereStartUpLacksFullLoad(), R"(, "project": "Project:1"},)", "},");
 }
 
 std::string BigStoreJson(int runs, int projects) {

@@ -20,6 +20,11 @@ std::string LabStoreJson(std::string_view instances);
 //     "Frost" Project 2 "Endurance"  Run 10 "Night" Project 3 "Empty"
 std::string SmallStoreJson();
 
+// The small store after a change to Run 8 "Full load": it has vanished, or it belongs to no project, so that
+// no tree shows it.
+std::string SmallStoreWithoutFullLoad();
+std::string SmallStoreWithFullLoadInNoProject();
+
 // The lab store with `runs` runs, ids from 1, dealt in turn to `projects` projects. The runs' names
 // ("Run 000123") and speeds are shuffled, the same way every time.
 std::string BigStoreJson(int runs, int projects = 1);

@@ -79,7 +79,7 @@ HRESULT FilterController::ShowFilterDialog() {
         host_.RefreshCaption();
         return S_OK;
     }
-    const bool edited = !(draft.GetFilters() == drafted) || draft.IsCombined() != combined ||
+    const bool edited = draft.GetFilters() != drafted || draft.IsCombined() != combined ||
                         GetFilterFileName() != std::wstring(before.fileName);
     const Result saved = filters_.PrepareEntityFilters(draft, edited);
     const bool refused = filters_.IsFileRefused();

@@ -6,27 +6,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "kit/ui/DisabledWindow.h"
 #include "kit/ui/Geometry.h"
 #include "kit/ui/Module.h"
 
 namespace kit {
 namespace {
-
-// Disables a modal dialog's owner for one scope, unless it is disabled already.
-class DisabledOwner {
-public:
-    explicit DisabledOwner(HWND owner) : owner_(owner && IsWindowEnabled(owner) ? owner : nullptr) {
-        if (owner_) EnableWindow(owner_, FALSE);
-    }
-    ~DisabledOwner() {
-        if (owner_) EnableWindow(owner_, TRUE);
-    }
-    DisabledOwner(const DisabledOwner&) = delete;
-    DisabledOwner& operator=(const DisabledOwner&) = delete;
-
-private:
-    HWND owner_;
-};
 
 // Where a span of `size` starts when centred on `center` and kept between `low` and `high`.
 LONG CenteredStart(LONG center, LONG size, LONG low, LONG high) {
@@ -49,7 +34,7 @@ int Dialog::DoModal(HWND parent) {
     const Microsoft::WRL::ComPtr<IUnknown> keepAlive(KeepAlive());
     {
         // The owner is enabled before the dialog goes, or another program would be activated.
-        const DisabledOwner disabled(owner);
+        const DisabledWindow disabled(owner);
         RunModalLoop();
     }
     const bool wasActive = Handle() && GetActiveWindow() == Handle();

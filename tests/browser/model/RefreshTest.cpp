@@ -170,7 +170,6 @@ TEST(Refresh, OnlyTheOneAfterAFilterSwitchUnmarksWhatIsHidden) {
 
 // A refresh that changes the selection tells the owner once, after the focus has moved, as a click would.
 TEST(Refresh, TellsTheOwnerWhenItChangesTheSelection) {
-    const std::string withoutFullLoad = Replaced(SmallStoreJson(), R"("Run:8", )", "");
     const struct {
         const char* change;
         std::string store;
@@ -180,16 +179,13 @@ TEST(Refresh, TellsTheOwnerWhenItChangesTheSelection) {
         Texts events;
     } cases[] = {
         {"vanished",
-         Replaced(withoutFullLoad,
-                  R"({"id": 8, "name": "Full load", "started": "2004-01-05T08:00:00", "speed": 6000, )"
-                  R"("project": "Project:1"},)",
-                  ""),
+         SmallStoreWithoutFullLoad(),
          0,
          KeepNodes::Yes,
          {L"Idle"},
          {L"Focus Start-up 2", L"Deselected -"}},
         {"shown nowhere",
-         Replaced(withoutFullLoad, R"(, "project": "Project:1"},)", "},"),
+         SmallStoreWithFullLoadInNoProject(),
          0,
          KeepNodes::Yes,
          {L"Idle", L"Full load"},

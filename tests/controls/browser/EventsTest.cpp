@@ -139,24 +139,14 @@ TEST(EventsAtActivation, TheHostIsAskedForItsMainWindow) {
 
 // A host that follows the events must not keep an element that a refresh has taken away.
 TEST_F(EventsTest, ARefreshThatChangesTheSelectionSaysSo) {
-    const std::string withoutFullLoad = Replaced(SmallStoreJson(), R"("Run:8", )", "");
     const struct {
         const char* change;
         std::string store;
         std::vector<std::wstring> selected;
         int events;
     } cases[] = {
-        {"vanished",
-         Replaced(withoutFullLoad,
-                  R"({"id": 8, "name": "Full load", "started": "2004-01-05T08:00:00", "speed": 6000, )"
-                  R"("project": "Project:1"},)",
-                  ""),
-         {},
-         1},
-        {"shown nowhere",
-         Replaced(withoutFullLoad, R"(, "project": "Project:1"},)", "},"),
-         {L"Full load"},
-         0},
+        {"vanished", SmallStoreWithoutFullLoad(), {}, 1},
+        {"shown nowhere", SmallStoreWithFullLoadInNoProject(), {L"Full load"}, 0},
     };
     for (const auto& [change, store, selected, events] : cases) {
         store_.File().Write(SmallStoreJson());
