@@ -5,6 +5,7 @@
 #include "api/browse/ToBrowseDlgOcxWrapper.h"
 #include "binding/StartCount.h"
 #include "controls/CGORQApp.h"
+#include "kit/ole/ModuleUse.h"
 #include "kit/ui/FileStatus.h"
 
 namespace gorq {
@@ -51,6 +52,7 @@ BrowserWindowCache::Entries::iterator BrowserWindowCache::Find(const Key& key) {
 // Closing a control may call back into the cache, so the windows go only once the entries are in order again.
 template <class Predicate>
 void BrowserWindowCache::DropIf(Predicate shouldGo) {
+    if (!kit::ModuleUse::IsOnItsThread()) return;
     Entries dropped;
     for (auto next = entries_.begin(); next != entries_.end();) {
         const auto entry = next++;
@@ -73,6 +75,7 @@ void BrowserWindowCache::HoldModule(bool hold) {
 }
 
 BrowserWindowCache::Window BrowserWindowCache::Lookup(const Key& key) {
+    if (!kit::ModuleUse::IsOnItsThread()) return nullptr;
     DropIf([&](const Entry& entry) { return entry.key == key && !entry.IsInUse() && entry.IsStale(); });
     const auto entry = Find(key);
     return entry == entries_.end() || entry->IsInUse() ? nullptr : entry->window;
@@ -80,7 +83,7 @@ BrowserWindowCache::Window BrowserWindowCache::Lookup(const Key& key) {
 
 bool BrowserWindowCache::Park(const Window& window, const Key& key, FileTime configurationTime) {
     const FileTime settingsTime = GetLastWriteTime(key.settingsFile);
-    if (!settingsTime) return false;
+    if (!settingsTime || !kit::ModuleUse::IsOnItsThread()) return false;
 
     auto entry = Find(key);
     if (entry == entries_.end())
@@ -99,6 +102,7 @@ void BrowserWindowCache::MakeRoom(size_t entriesLeft) {
 }
 
 long BrowserWindowCache::StartsOfParkedWindows() const {
+    if (!kit::ModuleUse::IsOnItsThread()) return 0;
     long starts = 0;
     for (const Entry& entry : entries_) {
         if (!entry.IsInUse()) starts += entry.window->CoreStarts();

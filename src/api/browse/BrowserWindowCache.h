@@ -17,8 +17,12 @@ class ToBrowseDlgOcxWrapper;
 // Keeps the browser windows of closed dialogs, since building one is slow. A dialog shares its window with
 // the cache: whatever happens to the entry meanwhile, the window lives on until the dialog is done with it.
 // It empties itself before the product core stops and at the end of the module's use. While it holds windows
-// it keeps the module loaded, for a host that frees it without a last call. For the user-interface thread
-// only.
+// it keeps the module loaded, for a host that frees it without a last call.
+//
+// A window belongs to its thread: only that thread can close it, and the window manager tears down what is
+// left of it when the thread ends, after the host has ended OLE there. So the cache keeps only windows of
+// the thread that began the module's use, whose end closes them, and hands them out, counts them and drops
+// them only on that thread; a dialog on any other thread closes its window itself.
 class BrowserWindowCache {
 public:
     using Window = std::shared_ptr<ToBrowseDlgOcxWrapper>;
@@ -36,11 +40,14 @@ public:
     static BrowserWindowCache& Instance();
     static FileTime GetLastWriteTime(const std::wstring& file);
 
-    // Null when there is no window for the key, another dialog is using it, or one of the files has changed.
+    // Null when there is no window for the key, another dialog is using it, one of the files has changed, or
+    // the calling thread did not begin the module's use.
     Window Lookup(const Key& key);
-    // `configurationTime` is that of the file which the window shows. False when the window is not taken.
+    // `configurationTime` is that of the file which the window shows. False when the window is not taken,
+    // which is always so on a thread other than the one that began the module's use.
     bool Park(const Window& window, const Key& key, FileTime configurationTime);
 
+    // Both leave the windows of other threads alone.
     void ClearStore(StoreId store);
     void Clear();
 

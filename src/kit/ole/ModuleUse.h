@@ -30,6 +30,8 @@ public:
     static bool End() noexcept;
     // Between the beginning and the end of End's handlers.
     static bool IsOpen() noexcept { return open_; }
+    // Whether the calling thread began the open use: only its windows are sure to go before the use ends.
+    static bool IsOnItsThread() noexcept { return open_ && thread_ == GetCurrentThreadId(); }
 
     // The handler runs at the end of every use; it may call into the module, but starts no new use.
     static void AtEnd(EndHandler handler);
