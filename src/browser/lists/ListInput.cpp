@@ -210,8 +210,12 @@ bool ListInput::OnKeyDown(UINT key) {
     const bool control = kit::IsKeyDown(VK_CONTROL);
     skipCharacter_ = key == VK_SPACE;
     if (key == VK_SPACE) {
-        if (focused)
-            GoTo(*focused, kit::SelectingFor(IsMultipleSelection(), shift, control, Selecting::Toggle));
+        if (!focused) return true;
+        const Selecting selecting =
+            kit::SelectingFor(IsMultipleSelection(), shift, control, Selecting::Toggle);
+        // As in the platform's list, a row that Control and Space deselect does not become the anchor, though
+        // one that a click with Control deselects does.
+        GoTo(*focused, selecting, selecting == Selecting::Toggle && rows.IsSelected(*focused));
         return true;
     }
     const std::optional<int> target = kit::RowAfterKey(key, focused.value_or(kAboveFirstRow), rows.Count(),
@@ -250,11 +254,11 @@ bool ListInput::IsMultipleSelection() const {
 
 // Only a row that is selected anew, or toggled, becomes the anchor; a move that leaves the selection keeps
 // it.
-void ListInput::GoTo(int row, Selecting selecting) {
+void ListInput::GoTo(int row, Selecting selecting, bool keepAnchor) {
     ListRows& rows = list_.rows_;
     const bool extends = selecting == Selecting::Range || selecting == Selecting::AddRange;
     if (selecting == Selecting::Only || selecting == Selecting::Toggle) {
-        rows.SetAnchor(row);
+        if (!keepAnchor) rows.SetAnchor(row);
     } else if (extends && !rows.AnchorPosition()) {
         rows.SetAnchor(rows.FocusedPosition().value_or(row));
     }

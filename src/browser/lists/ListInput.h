@@ -55,7 +55,9 @@ private:
     // The row whose cell the point is on, where a click selects.
     std::optional<int> RowAt(POINT point, bool anyCell = false) const;
     bool IsMultipleSelection() const;
-    void GoTo(int row, kit::Selecting selecting);
+    // Moves the focus there and selects as told. A row that is selected alone or toggled becomes the anchor,
+    // unless `keepAnchor` is set.
+    void GoTo(int row, kit::Selecting selecting, bool keepAnchor = false);
     // As a click beside the rows does; the change is reported.
     void DeselectAll();
 

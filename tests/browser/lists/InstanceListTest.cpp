@@ -246,6 +246,11 @@ TEST_F(InstanceListTest, ClicksKeysAndHostsSelectAsInThePlatformsList) {
         {"typing a label's beginning", [&] { TypeText(L"n"); }, {{2}, 2}},
         {"a right click on another row's value", [&] { rightClickRow(0, kSpeed); }, {{0}, 0}},
         {"Page Down", [&] { PressKey(VK_NEXT); }, {{2}, 2}},
+        {"Shift and a click above", [&] { clickRow(0, {VK_SHIFT}); }, {{0, 1, 2}, 0}},
+        {"Control and Space that deselect, and keep the anchor",
+         [&] { PressKey(VK_SPACE, {VK_CONTROL}); },
+         {{1, 2}, 0}},
+        {"Shift and Down", [&] { PressKey(VK_DOWN, {VK_SHIFT}); }, {{1, 2}, 1}},
     };
     for (const auto& step : steps) {
         step.act();
