@@ -81,9 +81,13 @@ void Marking::PropagateMarkUp(MarkParents markParents) {
 
 MarkChanges Marking::SetMarkable(std::span<BrowserNode* const> groups, bool markable) {
     journal_.emplace();
+    // All boxes first: a group's twins share its mark, and one that had no box yet when the mark came down
+    // would keep its children out of it.
     for (BrowserNode* group : groups) {
         nodes_.SetMarkable(*group, markable);
         ShowMarkState(*group);
+    }
+    for (const BrowserNode* group : groups) {
         if (!group->parent) continue;
         Inherit(*group);
         ForgetPartlyMarked(*group->parent);

@@ -66,6 +66,9 @@ constexpr FoundFault kFoundFaults[] = {
     {5390, 445},
     // One at a time, a click kept an earlier instance that no tree showed any more.
     {70343, 823},
+    // Multiple selection switched on took a mark from an instance whose twins showed its group with
+    // different children loaded.
+    {120374, 148},
 };
 
 TEST(Abuse, WalksThatOnceFoundAFaultFindNoneNow) {

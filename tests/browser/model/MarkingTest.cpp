@@ -119,6 +119,26 @@ TEST(Marking, GroupsThatLoseTheirBoxesLeaveNoPartlyMarkAndRegainItFromAMarkedPar
     EXPECT_EQ(browser.Owner().Take(kMarkEvents), Texts{L"Marked P3"});
 }
 
+// Twins of a marked instance show its group with more or fewer of its children loaded. Once groups have
+// boxes, the group takes the mark down to the children of both, and the instance keeps it.
+TEST(Marking, AnInstanceKeepsItsMarkWhenTheGroupsOfItsTwinsGainBoxes) {
+    for (const wchar_t* twinWithMore : {L"Part/P2/uses", L"Part/P1/uses/P2/uses"}) {
+        CheckedBrowser browser(PartsConfigurationJson(kWithMetaNodes, 2),
+                               PartsStoreJson({{2}, {3, 4, 5}, {}, {}, {}}));
+        browser->ToggleMetaInfo();
+        browser->SetMultipleSelection(false);
+        browser.Expand(L"Part/P1/uses/P2/uses");
+        browser.Expand(L"Part/P2/uses");
+        browser.Model().LoadMore(browser.Reach(std::wstring(twinWithMore) + L"/Continue..."));
+        browser.Mark(L"Part/P2");
+
+        browser->SetMultipleSelection(true);
+        EXPECT_EQ(browser.Node(L"Part/P2").markState, MarkState::Marked) << twinWithMore;
+        for (const wchar_t* part : {L"Part/P2/uses/P3", L"Part/P2/uses/P4", L"Part/P1/uses/P2/uses/P4"})
+            EXPECT_EQ(browser.Node(part).markState, MarkState::Marked) << twinWithMore << " " << part;
+    }
+}
+
 TEST(Marking, ANewMarkTypeClearsTheOldMarksEverywhere) {
     CheckedBrowser browser;
     browser.Mark(L"Start-up/Frost");
