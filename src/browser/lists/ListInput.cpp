@@ -252,8 +252,8 @@ bool ListInput::IsMultipleSelection() const {
     return !list_.IsSingleSelection();
 }
 
-// Only a row that is selected anew, or toggled, becomes the anchor; a move that leaves the selection keeps
-// it.
+// Only a row that is selected anew, or toggled without `keepAnchor`, becomes the anchor; a move that leaves
+// the selection keeps it.
 void ListInput::GoTo(int row, Selecting selecting, bool keepAnchor) {
     ListRows& rows = list_.rows_;
     const bool extends = selecting == Selecting::Range || selecting == Selecting::AddRange;
