@@ -2,6 +2,7 @@
 
 #include <ole2.h>
 
+#include <utility>
 #include <vector>
 
 #include "kit/ole/ComError.h"
@@ -16,9 +17,10 @@ std::vector<ModuleUse::EndHandler>& EndHandlers() {
 
 }  // namespace
 
+// Of two threads that call at once, one begins the use.
 void ModuleUse::Enter() noexcept {
-    if (open_) return;
-    open_ = true;
+    bool open = false;
+    if (!open_.compare_exchange_strong(open, true)) return;
     thread_ = GetCurrentThreadId();
     // It fails on a thread of the multithreaded apartment.
     initialised_ = SUCCEEDED(OleInitialize(nullptr));
@@ -33,10 +35,12 @@ bool ModuleUse::End() noexcept {
     for (size_t i = handlers.size(); i-- > 0;) {
         ComBoundary([handler = handlers[i]] { handler(); });
     }
-    open_ = false;
-    ending_ = false;
-    if (std::exchange(initialised_, false)) OleUninitialize();
+    const bool initialised = std::exchange(initialised_, false);
     thread_ = 0;
+    ending_ = false;
+    // Last, since another thread may begin the next use from here on.
+    open_ = false;
+    if (initialised) OleUninitialize();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <utility>
 
 namespace kit {
@@ -39,10 +40,12 @@ public:
 private:
     static void Enter() noexcept;
 
-    static inline bool open_ = false;
-    static inline bool ending_ = false;
-    static inline DWORD thread_ = 0;          // The thread that began the use.
-    static inline bool initialised_ = false;  // Whether OleInitialize succeeded on it.
+    // Any thread may ask, so what others read is atomic; only the use's own thread changes it once it is
+    // open.
+    static inline std::atomic<bool> open_ = false;
+    static inline std::atomic<bool> ending_ = false;
+    static inline std::atomic<DWORD> thread_ = 0;  // The thread that began the use.
+    static inline bool initialised_ = false;       // Whether OleInitialize succeeded on it.
 };
 
 }  // namespace kit
