@@ -75,7 +75,12 @@ void NodeStore::Delete(BrowserNode& node) {
         if (node.IsLoose()) --looseCount_;
         object->looseNodes.erase(&node);
         object->nodes.erase(&node);
-        if (object->nodes.empty()) EraseObject(node);
+        if (object->nodes.empty()) {
+            EraseObject(node);
+        } else if (node.markable) {
+            // It may have been noted as a changed parent, and only its twins are left to be weighed again.
+            NoteChangedParent(object->Oldest());
+        }
     }
     nodes_.erase(NodeId{node.id});
 }
@@ -189,8 +194,11 @@ void NodeStore::Count(const BrowserNode& child, int step) {
     int* counter = CounterOf(parent->object->tally, child);
     if (!counter) return;
     *counter += step;
-    if (changedParents_.empty() || changedParents_.back() != parent->id)
-        changedParents_.push_back(parent->id);
+    NoteChangedParent(*parent);
+}
+
+void NodeStore::NoteChangedParent(const BrowserNode& parent) {
+    if (changedParents_.empty() || changedParents_.back() != parent.id) changedParents_.push_back(parent.id);
 }
 
 }  // namespace gorq

@@ -73,6 +73,7 @@ private:
     BrowserObject& ObjectOf(const BrowserNode& node);
     void EraseObject(const BrowserNode& node);
     void Count(const BrowserNode& child, int step);
+    void NoteChangedParent(const BrowserNode& parent);
 
     std::unordered_map<NodeId, BrowserNode> nodes_;
     // Instances and entities by their address; they are the most.

@@ -69,6 +69,9 @@ constexpr FoundFault kFoundFaults[] = {
     // Multiple selection switched on took a mark from an instance whose twins showed its group with
     // different children loaded.
     {120374, 148},
+    // A refresh of a branch took a twin of a group away with its children, and the group kept the mark that
+    // they had given it.
+    {160031, 247},
 };
 
 TEST(Abuse, WalksThatOnceFoundAFaultFindNoneNow) {

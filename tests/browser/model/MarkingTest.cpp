@@ -139,6 +139,23 @@ TEST(Marking, AnInstanceKeepsItsMarkWhenTheGroupsOfItsTwinsGainBoxes) {
     }
 }
 
+// Twins of a group hold different blocks of its children. When a refresh of its branch takes one twin away,
+// the group is weighed by the children of those that stay.
+TEST(Marking, AGroupIsWeighedAgainWhenATwinLeavesWithItsChildren) {
+    CheckedBrowser browser(PartsConfigurationJson(kWithMetaNodes, 2),
+                           PartsStoreJson({{2}, {3, 4, 5}, {}, {}, {}}));
+    browser->ToggleMetaInfo();
+    browser.Expand(L"Part/P2/uses");
+    browser.Expand(L"Part/P1/uses/P2/uses");
+    browser.Model().LoadMore(browser.Reach(L"Part/P1/uses/P2/uses/Continue..."));
+    browser.Mark(L"Part/P1/uses/P2/uses/P5");
+    ASSERT_EQ(browser.Node(L"Part/P2/uses").markState, MarkState::Partly);
+
+    browser.Store().File().Write(PartsStoreJson({{}, {3, 4, 5}, {}, {}, {}}));
+    browser.Model().RefreshNode(browser.Reach(L"Part/P1"));
+    EXPECT_EQ(browser.Node(L"Part/P2/uses").markState, MarkState::Unmarked);
+}
+
 TEST(Marking, ANewMarkTypeClearsTheOldMarksEverywhere) {
     CheckedBrowser browser;
     browser.Mark(L"Start-up/Frost");
