@@ -19,6 +19,19 @@ constexpr UINT kUpperTreeId = 3;
 constexpr UINT kLowerTreeId = 4;
 constexpr double kThousand = 1000;
 
+// Visits every item of the tree, collapsed or not, each before those below it.
+template <class Visit>
+void ForEachItem(const kit::TreeItems& items, Visit visit) {
+    const auto top = items.ChildrenOf(kit::kNoItem);
+    std::vector<const kit::TreeItem*> pending(top.begin(), top.end());
+    while (!pending.empty()) {
+        const kit::TreeItem& item = *pending.back();
+        pending.pop_back();
+        pending.insert(pending.end(), item.children.begin(), item.children.end());
+        visit(item);
+    }
+}
+
 }  // namespace
 
 CTreeController::CTreeController(BrowserModel& model, ITreeHost& host)
@@ -243,26 +256,14 @@ void CTreeController::ResetNavigation() {
         CInstTree& tree = Tree(component);
         tree.ClearCaret();
         if (IsShown(component)) continue;
-        const auto top = tree.Items().ChildrenOf(kit::kNoItem);
-        std::vector<const kit::TreeItem*> pending(top.begin(), top.end());
-        while (!pending.empty()) {
-            const kit::TreeItem& item = *pending.back();
-            pending.pop_back();
-            pending.insert(pending.end(), item.children.begin(), item.children.end());
-            tree.Collapse(item.key);
-        }
+        ForEachItem(tree.Items(), [&](const kit::TreeItem& item) { tree.Collapse(item.key); });
     }
 }
 
 // The trees share their items, so one walk sees the state of each item in both.
 void CTreeController::SaveTreeState() {
     snapshots_.clear();
-    const auto top = upper_.Items().ChildrenOf(kit::kNoItem);
-    std::vector<const kit::TreeItem*> pending(top.begin(), top.end());
-    while (!pending.empty()) {
-        const kit::TreeItem& item = *pending.back();
-        pending.pop_back();
-        pending.insert(pending.end(), item.children.begin(), item.children.end());
+    ForEachItem(upper_.Items(), [&](const kit::TreeItem& item) {
         SavedItem saved{.node = ToNode(item.key)};
         for (size_t index = 0; index < kTrees.size(); ++index) {
             if (!IsShown(kTrees[index])) continue;
@@ -272,7 +273,7 @@ void CTreeController::SaveTreeState() {
         }
         const auto isSet = [](const Snapshot& snapshot) { return snapshot.expanded || snapshot.shown; };
         if (std::ranges::any_of(saved.snapshots, isSet)) snapshots_.push_back(saved);
-    }
+    });
     std::ranges::sort(snapshots_, {}, &SavedItem::node);
 }
 
